@@ -598,7 +598,9 @@ TEST_P(StorageSchemaTest, TheSchemaIsMigratedForwardAndANewerOneIsRefused) {
       "DROP INDEX accounts_by_display_name; DROP TABLE failed_logins; DROP INDEX password_logins_by_key; "
       "ALTER TABLE password_logins DROP COLUMN username_key; "
       "ALTER TABLE accounts DROP COLUMN is_admin; UPDATE schema_version SET version = 1");
-  if (GetParam() == StorageEngine::Sqlite) scratch.Sql("DROP INDEX password_logins_by_account");
+  if (GetParam() == StorageEngine::Sqlite) {
+    scratch.Sql("DROP INDEX password_logins_by_account; DROP INDEX sessions_by_expiry");
+  }
   {
     auto migrated = scratch.Open();
     EXPECT_EQ(migrated->SchemaVersion(), scratch.LatestSchemaVersion());
@@ -626,8 +628,10 @@ TEST_P(StorageSchemaTest, NamesKeptBeforeKeysStayReachableAndTakeTheirKeys) {
   scratch.Open();
   scratch.Sql(
       "DROP TABLE failed_logins; DROP INDEX password_logins_by_key; ALTER TABLE password_logins DROP COLUMN username_key; "
-      "UPDATE schema_version SET version = 5");
-  if (GetParam() == StorageEngine::Sqlite) scratch.Sql("DROP INDEX password_logins_by_account");
+      "DROP INDEX link_codes_by_expiry; UPDATE schema_version SET version = 5");
+  if (GetParam() == StorageEngine::Sqlite) {
+    scratch.Sql("DROP INDEX password_logins_by_account; DROP INDEX sessions_by_expiry; DROP INDEX link_codes_by_account");
+  }
   scratch.Sql(
       "INSERT INTO accounts(id, display_name, created_at) VALUES ('old', 'Bob ', 1), ('new', 'bob', 2), "
       "('carol', 'Carol', 3); INSERT INTO password_logins(username, account_id, password_hash) VALUES "

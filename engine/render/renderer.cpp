@@ -508,26 +508,40 @@ void Renderer::DrawMesh(const DrawCommand& command, const Affine2D& toTarget) {
   const auto& colors = mesh.colors();
   const auto& uv = mesh.uv();
   _vertices.resize(positions.size());
+  float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
   for (size_t i = 0; i < positions.size(); ++i) {
     const Vector2 p = m.Apply({positions[i].x, positions[i].y});
     const Color vertexColor = i < colors.size() ? colors[i] : Color::White();
     const Vector2 t = i < uv.size() ? uv[i] : Vector2{};
     _vertices[i] = {{p.x, p.y}, ToSdl((vertexColor * command.color).ToColor32()), {t.x, 1 - t.y}};
+    minX = std::min(minX, p.x);
+    maxX = std::max(maxX, p.x);
+    minY = std::min(minY, p.y);
+    maxY = std::max(maxY, p.y);
   }
+  const float x0 = _clip.x0, y0 = _clip.y0, x1 = _clip.x1, y1 = _clip.y1;
+  if (!(maxX > x0 && minX < x1 && maxY > y0 && minY < y1)) return;  // also NaN
   if (texture != nullptr) {
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
   }
   const int* indices = mesh.triangles().data();
   int indexCount = static_cast<int>(mesh.triangles().size());
-  if (texture != nullptr && command.texture->wrapMode() == TextureWrapMode::Clamp) {
+  // Past the target the software renderer reads the texture from outside the picture's memory.
+  if (minX < x0 - 1 || maxX > x1 + 1 || minY < y0 - 1 || maxY > y1 + 1) {
     _clippedIndices.assign(mesh.triangles().begin(), mesh.triangles().end());
+    CutToArea(_vertices, _clippedIndices, x0, y0, x1, y1);
+    indices = _clippedIndices.data();
+    indexCount = static_cast<int>(_clippedIndices.size());
+  }
+  if (indexCount > 0 && texture != nullptr && command.texture->wrapMode() == TextureWrapMode::Clamp) {
+    if (indices != _clippedIndices.data()) _clippedIndices.assign(mesh.triangles().begin(), mesh.triangles().end());
     ClampTextureCoordinates(_vertices, _clippedIndices, command.texture->width(), command.texture->height());
     indices = _clippedIndices.data();
     indexCount = static_cast<int>(_clippedIndices.size());
   }
-  if (SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), indices,
-                         indexCount) != 0) {
+  if (indexCount > 0 && SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()),
+                                           indices, indexCount) != 0) {
     Log::ErrorFormat("Mesh could not be drawn: {0}", SDL_GetError());
   }
 }

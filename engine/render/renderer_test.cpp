@@ -54,13 +54,16 @@ class OffscreenRendererTest : public testing::Test {
     SortingLayer::SetLayers({"Default"});
   }
 
-  // A 20x20 picture in four 10x10 quarters: red bottom-left, green bottom-right, blue top-left, white top-right.
-  std::shared_ptr<Texture> Quarters() {
+  // A picture in four quarters (10x10 by default): red bottom-left, green bottom-right, blue top-left,
+  // white top-right.
+  std::shared_ptr<Texture> Quarters(int quarter = 10) {
     std::vector<Color32> pixels;
-    for (int y = 0; y < 20; ++y) {
-      for (int x = 0; x < 20; ++x) pixels.push_back(y < 10 ? (x < 10 ? kRed : kGreen) : (x < 10 ? kBlue : kWhite));
+    for (int y = 0; y < 2 * quarter; ++y) {
+      for (int x = 0; x < 2 * quarter; ++x) {
+        pixels.push_back(y < quarter ? (x < quarter ? kRed : kGreen) : (x < quarter ? kBlue : kWhite));
+      }
     }
-    return renderer->CreateTexture(20, 20, pixels, "quarters");
+    return renderer->CreateTexture(2 * quarter, 2 * quarter, pixels, "quarters");
   }
 
   std::shared_ptr<Texture> Solid(Color32 color, int size = 8) {
@@ -76,6 +79,31 @@ class OffscreenRendererTest : public testing::Test {
   void Draw() {
     renderer->BeginFrame();
     renderer->Render(list, view, Color::FromColor32(kGrey));
+  }
+
+  // Draws a rectangle of the texture from world point low to high, its texture coordinates running
+  // from uvLow to uvHigh, and expects nothing logged.
+  void DrawTexturedRectangle(std::shared_ptr<Texture> texture, Vector2 low, Vector2 high, Vector2 uvLow,
+                             Vector2 uvHigh) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices({{low.x, low.y, 0}, {high.x, low.y, 0}, {high.x, high.y, 0}, {low.x, high.y, 0}});
+    mesh->SetUVs({uvLow, {uvHigh.x, uvLow.y}, uvHigh, {uvLow.x, uvHigh.y}});
+    mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+    list.AddMesh(mesh, std::move(texture), Affine2D{}, Color::White(), {});
+    ErrorLog log;
+    Draw();
+    EXPECT_TRUE(log.errors.empty());
+  }
+
+  struct Expected {
+    float x, y;
+    Color32 color;
+  };
+  void ExpectColours(const std::vector<Expected>& cases) {
+    for (const Expected& c : cases) {
+      SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+      EXPECT_EQ(At(c.x, c.y), c.color);
+    }
   }
 
   std::unique_ptr<OffscreenRenderer> renderer;
@@ -327,26 +355,26 @@ TEST_F(OffscreenRendererTest, AClampedTextureShowsItsBorderPixelsPastItsEdges) {
   texture->SetFilterMode(FilterMode::Point);
   texture->SetWrapMode(TextureWrapMode::Clamp);
   // u and v run from -1 to 2 across 60 world units: a third before the picture, a third on it, a third past it.
-  auto mesh = std::make_shared<Mesh>();
-  mesh->SetVertices({{-90, -30, 0}, {-30, -30, 0}, {-30, 30, 0}, {-90, 30, 0}});
-  mesh->SetUVs({{-1, -1}, {2, -1}, {2, 2}, {-1, 2}});
-  mesh->SetTriangles({0, 1, 2, 0, 2, 3});
-  list.AddMesh(mesh, texture, Affine2D{}, Color::White(), {});
-  ErrorLog log;
-  Draw();
-  EXPECT_TRUE(log.errors.empty());
-  const struct {
-    float x, y;
-    Color32 color;
-  } cases[] = {
+  DrawTexturedRectangle(texture, {-90, -30}, {-30, 30}, {-1, -1}, {2, 2});
+  ExpectColours({
       {-85, -25, kRed},  {-65, -25, kRed},   {-35, -25, kGreen},  // below the picture: its bottom row
       {-85, -5, kRed},   {-55, -5, kGreen},  {-45, 5, kWhite},    // beside it and on it
       {-35, 25, kWhite}, {-85, 25, kBlue},   {-65, 25, kBlue},    // above it: its top row
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
-    EXPECT_EQ(At(c.x, c.y), c.color);
-  }
+  });
+}
+
+// A textured mesh reaching far past the screen on every side, as the island's grid overlay does
+// when the camera is close: the software renderer read such triangles' texture from outside the
+// picture, so the part on the screen must still show the picture where it lies.
+TEST_F(OffscreenRendererTest, ATexturedMeshFarLargerThanTheScreenShowsItsPictureWhereItLies) {
+  auto texture = Quarters(100);
+  texture->SetFilterMode(FilterMode::Point);
+  // Twenty screens wide; the quarters meet 20 units left of and 10 below the screen's centre.
+  DrawTexturedRectangle(texture, {-2020, -1010}, {1980, 990}, {0, 0}, {1, 1});
+  ExpectColours({
+      {-95, -45, kRed}, {-50, -35, kRed}, {10, -35, kGreen}, {95, -45, kGreen},
+      {-95, 45, kBlue}, {-50, 25, kBlue}, {10, 25, kWhite},  {95, 45, kWhite},
+  });
 }
 
 TEST_F(OffscreenRendererTest, MeshWithABadIndexIsLoggedAndNotDrawn) {

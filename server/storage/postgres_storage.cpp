@@ -78,6 +78,7 @@ const std::array<const char*, PostgresStorage::kSchemaVersion> kMigrations = {
          failed_at BIGINT NOT NULL);
        CREATE INDEX failed_logins_by_name ON failed_logins(name_key, failed_at);
        CREATE INDEX failed_logins_by_time ON failed_logins(failed_at);)",
+    R"(CREATE INDEX link_codes_by_expiry ON link_codes(expires_at);)",
 };
 
 // The schema step after which every login has its name's key.

@@ -15,7 +15,7 @@ class PostgresPool;
 class PostgresStorage : public IServerStorage {
  public:
   // The same steps as the embedded storage's, so a version number means one schema on both.
-  static constexpr int kSchemaVersion = 6;
+  static constexpr int kSchemaVersion = 7;
 
   // `connectionString` is libpq's (key=value or a postgresql:// address); it may carry a password,
   // so it appears in no message. Throws StorageError when the database cannot be reached or

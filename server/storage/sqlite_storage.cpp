@@ -3,8 +3,12 @@
 #include <sodium.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <limits>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -122,6 +126,9 @@ const std::array<const char*, SqliteStorage::kSchemaVersion> kMigrations = {
          failed_at INTEGER NOT NULL);
        CREATE INDEX failed_logins_by_name ON failed_logins(name_key, failed_at);
        CREATE INDEX failed_logins_by_time ON failed_logins(failed_at);)",
+    R"(CREATE INDEX sessions_by_expiry ON sessions(expires_at);
+       CREATE INDEX link_codes_by_expiry ON link_codes(expires_at);
+       CREATE INDEX link_codes_by_account ON link_codes(account_id);)",
 };
 
 // The schema step after which every login has its name's key.
@@ -140,9 +147,96 @@ AccountRecord ReadAccount(const auto& statement, int first) {
                        statement.Int(first + 3) != 0};
 }
 
+constexpr std::int64_t kNothingOwed = std::numeric_limits<std::int64_t>::min();
+// Far enough back that the first lookup sweeps, near enough that subtracting it cannot overflow.
+constexpr std::int64_t kNeverSwept = std::numeric_limits<std::int64_t>::min() / 2;
+
 }  // namespace
 
-SqliteStorage::SqliteStorage(const std::filesystem::path& file) {
+// Read-only connections, opened when first needed up to a limit and lent to one call at a time. A
+// statement lives no longer than its call, so no connection keeps an old snapshot between calls.
+class SqliteStorage::ReaderPool {
+ public:
+  ReaderPool(std::filesystem::path file, std::size_t max) : _file(std::move(file)), _max(max) {}
+  ~ReaderPool() {
+    for (sqlite3* db : _idle) sqlite3_close(db);
+  }
+  ReaderPool(const ReaderPool&) = delete;
+  ReaderPool& operator=(const ReaderPool&) = delete;
+
+  struct Lease {
+    explicit Lease(ReaderPool& pool_) : pool(pool_), db(pool_.Borrow()) {}
+    ~Lease() { pool.GiveBack(db); }
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+
+    ReaderPool& pool;
+    sqlite3* const db;
+  };
+
+ private:
+  sqlite3* Borrow() {
+    std::unique_lock guard(_lock);
+    _freed.wait(guard, [&] { return !_idle.empty() || _open < _max; });
+    if (!_idle.empty()) {
+      sqlite3* db = _idle.back();
+      _idle.pop_back();
+      return db;
+    }
+    ++_open;
+    guard.unlock();
+    sqlite3* db = nullptr;
+    // Each connection is used by one thread at a time, so SQLite's own locking of it is not needed.
+    if (sqlite3_open_v2(_file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+      sqlite3_busy_timeout(db, 5000);
+      return db;
+    }
+    const std::string message = db != nullptr ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close(db);
+    guard.lock();
+    --_open;
+    guard.unlock();
+    _freed.notify_one();
+    throw StorageError("SQLite could not open " + _file.string() + " to read: " + message);
+  }
+  void GiveBack(sqlite3* db) {
+    {
+      std::lock_guard guard(_lock);
+      _idle.push_back(db);
+    }
+    _freed.notify_one();
+  }
+
+  const std::filesystem::path _file;
+  const std::size_t _max;
+  std::mutex _lock;
+  std::condition_variable _freed;
+  std::vector<sqlite3*> _idle;
+  std::size_t _open = 0;
+};
+
+template <class Work>
+auto SqliteStorage::Read(Work&& work) {
+  if (!_readers) {
+    std::lock_guard guard(_lock);
+    return work(_db);
+  }
+  ReaderPool::Lease lease(*_readers);
+  return work(lease.db);
+}
+
+template <class... Values>
+std::optional<AccountRecord> SqliteStorage::ReadAccountOf(const char* sql, const Values&... values) {
+  return Read([&](sqlite3* db) -> std::optional<AccountRecord> {
+    Statement find(db, sql);
+    (find.Bind(values), ...);
+    if (!find.Step()) return std::nullopt;
+    return ReadAccount(find, 0);
+  });
+}
+
+SqliteStorage::SqliteStorage(const std::filesystem::path& file, std::size_t maxReaders)
+    : _sweepOwedUpTo(kNothingOwed), _sessionsSweptAt(kNeverSwept) {
   if (sodium_init() < 0) throw StorageError("libsodium could not start");
   sqlite::KeepOwnerOnly(file);
   if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
@@ -163,9 +257,17 @@ SqliteStorage::SqliteStorage(const std::filesystem::path& file) {
     _db = nullptr;
     throw;
   }
+  if (!file.empty() && file != ":memory:") {
+    if (maxReaders == 0) maxReaders = std::max(1u, std::thread::hardware_concurrency());
+    _readers = std::make_unique<ReaderPool>(file, maxReaders);
+  }
 }
 
-SqliteStorage::~SqliteStorage() { sqlite3_close(_db); }
+SqliteStorage::~SqliteStorage() {
+  // The writer closes last, so that it is the one that checkpoints the journal into the file.
+  _readers.reset();
+  sqlite3_close(_db);
+}
 
 void SqliteStorage::Execute(const char* sql) {
   char* error = nullptr;
@@ -223,9 +325,10 @@ void SqliteStorage::BackfillUsernameKeys() {
 }
 
 int SqliteStorage::SchemaVersion() {
-  std::lock_guard guard(_lock);
-  Statement read(_db, "SELECT version FROM schema_version");
-  return read.Step() ? static_cast<int>(read.Int(0)) : 0;
+  return Read([](sqlite3* db) {
+    Statement read(db, "SELECT version FROM schema_version");
+    return read.Step() ? static_cast<int>(read.Int(0)) : 0;
+  });
 }
 
 std::optional<AccountRecord> SqliteStorage::CreatePasswordAccount(const std::string& username,
@@ -263,23 +366,25 @@ constexpr const char* kLoginSelect =
 }  // namespace
 
 std::optional<PasswordLogin> SqliteStorage::FindPasswordLogin(const std::string& username) {
-  std::lock_guard guard(_lock);
-  {
-    Statement find(_db, (std::string(kLoginSelect) + "p.username = ?").c_str());
-    if (find.Bind(username).Step()) return PasswordLogin{ReadAccount(find, 0), find.Text(4), find.Text(5)};
-  }
-  const std::optional<std::string> key = UsernameKey(username);
-  if (!key) return std::nullopt;
-  Statement find(_db, (std::string(kLoginSelect) + "p.username_key = ?").c_str());
-  if (!find.Bind(*key).Step()) return std::nullopt;
-  return PasswordLogin{ReadAccount(find, 0), find.Text(4), find.Text(5)};
+  return Read([&](sqlite3* db) -> std::optional<PasswordLogin> {
+    {
+      Statement find(db, (std::string(kLoginSelect) + "p.username = ?").c_str());
+      if (find.Bind(username).Step()) return PasswordLogin{ReadAccount(find, 0), find.Text(4), find.Text(5)};
+    }
+    const std::optional<std::string> key = UsernameKey(username);
+    if (!key) return std::nullopt;
+    Statement find(db, (std::string(kLoginSelect) + "p.username_key = ?").c_str());
+    if (!find.Bind(*key).Step()) return std::nullopt;
+    return PasswordLogin{ReadAccount(find, 0), find.Text(4), find.Text(5)};
+  });
 }
 
 std::optional<PasswordLogin> SqliteStorage::FindPasswordLoginOfAccount(const std::string& accountId) {
-  std::lock_guard guard(_lock);
-  Statement find(_db, (std::string(kLoginSelect) + "p.account_id = ?").c_str());
-  if (!find.Bind(accountId).Step()) return std::nullopt;
-  return PasswordLogin{ReadAccount(find, 0), find.Text(4), find.Text(5)};
+  return Read([&](sqlite3* db) -> std::optional<PasswordLogin> {
+    Statement find(db, (std::string(kLoginSelect) + "p.account_id = ?").c_str());
+    if (!find.Bind(accountId).Step()) return std::nullopt;
+    return PasswordLogin{ReadAccount(find, 0), find.Text(4), find.Text(5)};
+  });
 }
 
 bool SqliteStorage::SetPasswordHash(const std::string& accountId, const std::string& passwordHash) {
@@ -313,6 +418,7 @@ void SqliteStorage::ClearFailedLogins(const std::string& nameKey) {
 
 bool SqliteStorage::RemoveSession(const std::string& tokenHash) {
   std::lock_guard guard(_lock);
+  SweepOwedSessions();  // one that a lookup found expired is not there to remove
   Statement remove(_db, "DELETE FROM sessions WHERE token_hash = ?");
   remove.Bind(tokenHash).Step();
   return remove.Changes() > 0;
@@ -320,35 +426,63 @@ bool SqliteStorage::RemoveSession(const std::string& tokenHash) {
 
 void SqliteStorage::RemoveOtherSessions(const std::string& accountId, const std::string& keptTokenHash) {
   std::lock_guard guard(_lock);
+  SweepOwedSessions();
   Statement remove(_db, "DELETE FROM sessions WHERE account_id = ? AND token_hash <> ?");
   remove.Bind(accountId).Bind(keptTokenHash).Step();
 }
 
 std::optional<AccountRecord> SqliteStorage::FindAccount(const std::string& accountId) {
-  std::lock_guard guard(_lock);
-  Statement find(_db, "SELECT id, display_name, created_at, marked_as_cheater FROM accounts WHERE id = ?");
-  if (!find.Bind(accountId).Step()) return std::nullopt;
-  return ReadAccount(find, 0);
+  return ReadAccountOf("SELECT id, display_name, created_at, marked_as_cheater FROM accounts WHERE id = ?", accountId);
 }
 
 void SqliteStorage::AddSession(const std::string& tokenHash, const std::string& accountId,
                                std::int64_t expiresAtSeconds) {
   std::lock_guard guard(_lock);
+  // Sweeps owed by earlier lookups cover the sessions there were then, never this one.
+  SweepOwedSessions();
   Statement insert(_db, "INSERT INTO sessions(token_hash, account_id, expires_at) VALUES (?, ?, ?)");
   insert.Bind(tokenHash).Bind(accountId).Bind(expiresAtSeconds).Step();
 }
 
-std::optional<AccountRecord> SqliteStorage::FindSession(const std::string& tokenHash, std::int64_t nowSeconds) {
-  std::lock_guard guard(_lock);
-  {
-    Statement expire(_db, "DELETE FROM sessions WHERE expires_at <= ?");
-    expire.Bind(nowSeconds).Step();
+// A lookup's sweep is owed rather than done: the lookup refuses an expired session by itself, and
+// the owed sweep is done before anything could tell the difference, that is, before a session is
+// added or removed and before a lookup whose clock is behind it (a session once expired stays
+// refused), besides once every kSessionSweepSeconds so the table does not grow.
+void SqliteStorage::NoteSessionClock(std::int64_t nowSeconds) {
+  std::int64_t owed = _sweepOwedUpTo.load();
+  while (owed < nowSeconds && !_sweepOwedUpTo.compare_exchange_weak(owed, nowSeconds)) {
   }
-  Statement find(_db,
-                 "SELECT a.id, a.display_name, a.created_at, a.marked_as_cheater FROM sessions s "
-                 "JOIN accounts a ON a.id = s.account_id WHERE s.token_hash = ?");
-  if (!find.Bind(tokenHash).Step()) return std::nullopt;
-  return ReadAccount(find, 0);
+  const auto due = [&] {
+    return nowSeconds < _sweepOwedUpTo.load() || nowSeconds - _sessionsSweptAt.load() >= kSessionSweepSeconds;
+  };
+  if (!due()) return;
+  std::lock_guard guard(_lock);
+  if (!due()) return;  // another lookup swept meanwhile
+  SweepOwedSessions();
+  _sessionsSweptAt = nowSeconds;
+}
+
+void SqliteStorage::SweepOwedSessions() {
+  const std::int64_t upTo = _sweepOwedUpTo.exchange(kNothingOwed);
+  if (upTo == kNothingOwed) return;
+  try {
+    Statement expire(_db, "DELETE FROM sessions WHERE expires_at <= ?");
+    expire.Bind(upTo).Step();
+  } catch (...) {
+    std::int64_t owed = _sweepOwedUpTo.load();
+    while (owed < upTo && !_sweepOwedUpTo.compare_exchange_weak(owed, upTo)) {
+    }
+    throw;
+  }
+  _sessionsSweptAt = upTo;
+}
+
+std::optional<AccountRecord> SqliteStorage::FindSession(const std::string& tokenHash, std::int64_t nowSeconds) {
+  NoteSessionClock(nowSeconds);
+  return ReadAccountOf(
+      "SELECT a.id, a.display_name, a.created_at, a.marked_as_cheater FROM sessions s "
+      "JOIN accounts a ON a.id = s.account_id WHERE s.token_hash = ? AND s.expires_at > ?",
+      tokenHash, nowSeconds);
 }
 
 bool SqliteStorage::DeleteAccount(const std::string& accountId) {
@@ -423,32 +557,31 @@ bool SqliteStorage::LinkAccount(const std::string& codeHash, const std::string& 
 }
 
 std::optional<AccountRecord> SqliteStorage::FindLinkTarget(const std::string& accountId, const std::string& gameId) {
-  std::lock_guard guard(_lock);
-  Statement find(_db,
-                 "SELECT a.id, a.display_name, a.created_at, a.marked_as_cheater FROM account_links l "
-                 "JOIN accounts a ON a.id = l.to_account_id WHERE l.from_account_id = ? AND l.game_id = ?");
-  if (!find.Bind(accountId).Bind(gameId).Step()) return std::nullopt;
-  return ReadAccount(find, 0);
+  return ReadAccountOf(
+      "SELECT a.id, a.display_name, a.created_at, a.marked_as_cheater FROM account_links l "
+      "JOIN accounts a ON a.id = l.to_account_id WHERE l.from_account_id = ? AND l.game_id = ?",
+      accountId, gameId);
 }
 
 std::optional<CloudSaveRecord> SqliteStorage::GetCloudSave(const std::string& accountId, const std::string& gameId) {
-  std::lock_guard guard(_lock);
-  Statement find(_db,
-                 "SELECT account_id, game_id, game_version, player_level, display_name, save_guid, save_state_guid, "
-                 "pushed_millis, payload, device_id FROM cloud_saves WHERE account_id = ? AND game_id = ?");
-  if (!find.Bind(accountId).Bind(gameId).Step()) return std::nullopt;
-  CloudSaveRecord save;
-  save.OwnerAccountId = find.Text(0);
-  save.GameId = find.Text(1);
-  save.GameVersion = find.Text(2);
-  save.PlayerLevel = static_cast<std::int32_t>(find.Int(3));
-  save.DisplayName = find.Text(4);
-  save.SaveGuid = find.Text(5);
-  save.SaveStateGuid = find.Text(6);
-  save.PushedMillis = find.Int(7);
-  save.PayloadBase64 = find.Text(8);
-  save.DeviceId = find.Text(9);
-  return save;
+  return Read([&](sqlite3* db) -> std::optional<CloudSaveRecord> {
+    Statement find(db,
+                   "SELECT account_id, game_id, game_version, player_level, display_name, save_guid, save_state_guid, "
+                   "pushed_millis, payload, device_id FROM cloud_saves WHERE account_id = ? AND game_id = ?");
+    if (!find.Bind(accountId).Bind(gameId).Step()) return std::nullopt;
+    CloudSaveRecord save;
+    save.OwnerAccountId = find.Text(0);
+    save.GameId = find.Text(1);
+    save.GameVersion = find.Text(2);
+    save.PlayerLevel = static_cast<std::int32_t>(find.Int(3));
+    save.DisplayName = find.Text(4);
+    save.SaveGuid = find.Text(5);
+    save.SaveStateGuid = find.Text(6);
+    save.PushedMillis = find.Int(7);
+    save.PayloadBase64 = find.Text(8);
+    save.DeviceId = find.Text(9);
+    return save;
+  });
 }
 
 void SqliteStorage::PutCloudSave(const CloudSaveRecord& save) {
@@ -489,10 +622,24 @@ bool SqliteStorage::SetMarkedAsCheater(const std::string& accountId, bool marked
 }
 
 std::optional<AccountAdminRecord> SqliteStorage::FindAccountAdminRecord(const std::string& accountId) {
-  std::lock_guard guard(_lock);
+  return Read([&](sqlite3* db) -> std::optional<AccountAdminRecord> {
+    // One snapshot, so the account and its links agree with each other.
+    sqlite::Execute(db, "BEGIN");
+    try {
+      std::optional<AccountAdminRecord> record = ReadAccountAdminRecord(db, accountId);
+      sqlite::Execute(db, "COMMIT");
+      return record;
+    } catch (...) {
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+  });
+}
+
+std::optional<AccountAdminRecord> SqliteStorage::ReadAccountAdminRecord(sqlite3* db, const std::string& accountId) {
   AccountAdminRecord record;
   {
-    Statement find(_db,
+    Statement find(db,
                    "SELECT id, display_name, created_at, marked_as_cheater, is_admin, "
                    "EXISTS(SELECT 1 FROM password_logins p WHERE p.account_id = accounts.id) FROM accounts WHERE id = ?");
     if (!find.Bind(accountId).Step()) return std::nullopt;
@@ -500,32 +647,31 @@ std::optional<AccountAdminRecord> SqliteStorage::FindAccountAdminRecord(const st
     record.IsAdmin = find.Int(4) != 0;
     record.HasPasswordLogin = find.Int(5) != 0;
   }
-  Statement to(_db, "SELECT game_id, to_account_id, linked_at FROM account_links WHERE from_account_id = ? "
-                    "ORDER BY game_id");
+  Statement to(db, "SELECT game_id, to_account_id, linked_at FROM account_links WHERE from_account_id = ? "
+                   "ORDER BY game_id");
   to.Bind(accountId);
   while (to.Step()) record.LinkedTo.push_back({to.Text(0), to.Text(1), to.Int(2)});
-  Statement from(_db, "SELECT game_id, from_account_id, linked_at FROM account_links WHERE to_account_id = ? "
-                      "ORDER BY game_id, linked_at, from_account_id");
+  Statement from(db, "SELECT game_id, from_account_id, linked_at FROM account_links WHERE to_account_id = ? "
+                     "ORDER BY game_id, linked_at, from_account_id");
   from.Bind(accountId);
   while (from.Step()) record.LinkedFrom.push_back({from.Text(0), from.Text(1), from.Int(2)});
   return record;
 }
 
 std::optional<std::string> SqliteStorage::FindAccountIdByDisplayName(const std::string& displayName) {
-  std::lock_guard guard(_lock);
-  Statement find(_db, "SELECT id FROM accounts WHERE display_name = ? ORDER BY created_at, id LIMIT 1");
-  if (!find.Bind(displayName).Step()) return std::nullopt;
-  return find.Text(0);
+  return Read([&](sqlite3* db) -> std::optional<std::string> {
+    Statement find(db, "SELECT id FROM accounts WHERE display_name = ? ORDER BY created_at, id LIMIT 1");
+    if (!find.Bind(displayName).Step()) return std::nullopt;
+    return find.Text(0);
+  });
 }
 
 std::optional<AccountRecord> SqliteStorage::FindPlatformLogin(const std::string& provider,
                                                               const std::string& subject) {
-  std::lock_guard guard(_lock);
-  Statement find(_db,
-                 "SELECT a.id, a.display_name, a.created_at, a.marked_as_cheater "
-                 "FROM platform_logins p JOIN accounts a ON a.id = p.account_id WHERE p.provider = ? AND p.subject = ?");
-  if (!find.Bind(provider).Bind(subject).Step()) return std::nullopt;
-  return ReadAccount(find, 0);
+  return ReadAccountOf(
+      "SELECT a.id, a.display_name, a.created_at, a.marked_as_cheater FROM platform_logins p "
+      "JOIN accounts a ON a.id = p.account_id WHERE p.provider = ? AND p.subject = ?",
+      provider, subject);
 }
 
 AccountRecord SqliteStorage::FindOrCreatePlatformAccount(const std::string& provider, const std::string& subject,

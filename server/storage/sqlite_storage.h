@@ -1,6 +1,11 @@
-// The embedded storage: one SQLite file in WAL mode, its schema migrated forward when opened.
+// The embedded storage: one SQLite file in WAL mode, its schema migrated forward when opened. One
+// connection writes, behind a lock; reads run side by side on connections of their own, each seeing
+// every write committed before it began.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -13,10 +18,15 @@ namespace isle::server {
 
 class SqliteStorage : public IServerStorage {
  public:
-  static constexpr int kSchemaVersion = 6;
+  static constexpr int kSchemaVersion = 7;
+  // Sweeping expired sessions out is a write, so lookups do it at most this often by their clock;
+  // each lookup refuses an expired session itself, swept or not.
+  static constexpr std::int64_t kSessionSweepSeconds = 60;
 
-  // Throws StorageError when the file cannot be opened or migrated, or was written by a newer server.
-  explicit SqliteStorage(const std::filesystem::path& file);
+  // At most `maxReaders` reads at once (0: one for each core); a database in memory is read on the
+  // writing connection, the only one that sees it. Throws StorageError when the file cannot be
+  // opened or migrated, or was written by a newer server.
+  explicit SqliteStorage(const std::filesystem::path& file, std::size_t maxReaders = 0);
   ~SqliteStorage() override;
   SqliteStorage(const SqliteStorage&) = delete;
   SqliteStorage& operator=(const SqliteStorage&) = delete;
@@ -57,12 +67,25 @@ class SqliteStorage : public IServerStorage {
 
  private:
   class Statement;
+  class ReaderPool;
+  template <class Work>
+  auto Read(Work&& work);
+  // The one account a read finds, by the statement's first four columns.
+  template <class... Values>
+  std::optional<AccountRecord> ReadAccountOf(const char* sql, const Values&... values);
   void Execute(const char* sql);
   void Migrate();
   void BackfillUsernameKeys();
+  void NoteSessionClock(std::int64_t nowSeconds);
+  void SweepOwedSessions();  // with _lock held
+  std::optional<AccountAdminRecord> ReadAccountAdminRecord(sqlite3* db, const std::string& accountId);
 
-  std::mutex _lock;  // one connection, one statement at a time
+  std::mutex _lock;  // the writing connection, one statement at a time
   sqlite3* _db = nullptr;
+  std::unique_ptr<ReaderPool> _readers;  // none for a database in memory
+  // The latest lookup clock whose sweep is still owed, and the clock of the last sweep.
+  std::atomic<std::int64_t> _sweepOwedUpTo;
+  std::atomic<std::int64_t> _sessionsSweptAt;
 };
 
 }  // namespace isle::server

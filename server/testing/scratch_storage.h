@@ -82,9 +82,10 @@ class ScratchStorage {
     return settings;
   }
 
-  // A storage on the scratch place; opened again, it finds what the last one left.
+  // A storage on the scratch place; opened again, it finds what the last one left. SQLite's
+  // connections are its readers; it writes on one more.
   std::shared_ptr<IServerStorage> Open(std::size_t maxConnections = 8) const {
-    if (_engine == StorageEngine::Sqlite) return std::make_shared<SqliteStorage>(_file);
+    if (_engine == StorageEngine::Sqlite) return std::make_shared<SqliteStorage>(_file, maxConnections);
     return std::make_shared<PostgresStorage>(_connection, maxConnections);
   }
   int LatestSchemaVersion() const {

@@ -138,15 +138,17 @@ EventIslandHUDView* BuildEventIslandHUD(engine::GameObject& canvasRoot, const Ev
     regions.push_back(objects.cranesOverviewButton->GetComponent<HUDRegion>());
   }
 
-  // Bottom right: home in the corner, the warehouse beside it with the count of its buildings.
+  // Bottom right: home in the corner, the roads beside it and then the warehouse with the count of its
+  // buildings, where the town's display has them; so the warehouse also stands clear of the advisor who
+  // speaks from the right-hand corner while the introduction points at it.
   HUDRegion* region = nullptr;
   objects.worldMapButton =
       RoundButton(safe, style, "World Map Button", 0, "ui_sprites/WorldMap", HUDRegionType::MapButton, region);
   regions.push_back(region);
-  objects.warehouseButton = RoundButton(safe, style, "Warehouse Button", style.buttonSize + style.buttonSpacing,
+  objects.warehouseButton = RoundButton(safe, style, "Warehouse Button", 2 * (style.buttonSize + style.buttonSpacing),
                                         "hud_buttons/Warehouse", HUDRegionType::WarehouseButton, region);
   regions.push_back(region);
-  objects.roadsButton = RoadsButton(safe, style, 2 * (style.buttonSize + style.buttonSpacing), region);
+  objects.roadsButton = RoadsButton(safe, style, style.buttonSize + style.buttonSpacing, region);
   regions.push_back(region);
   auto* warehouseRect = objects.warehouseButton->GetComponent<engine::RectTransform>();
   objects.warehouseTutorialMask = Stretched("Tutorial Mask", warehouseRect);

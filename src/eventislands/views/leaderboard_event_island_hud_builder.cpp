@@ -58,7 +58,7 @@ LeaderboardEventIslandHUD BuildLeaderboardEventIslandHUD(engine::GameObject& can
          {CurrencyType::LeaderboardEventIsland_Points, points->AnimationTarget()}});
   }
 
-  // Bottom right, beside the roads: the board.
+  // Bottom right, beside the warehouse: the board.
   HUDRegion* region = nullptr;
   HUDButton* board = RoundButton(safe, style, "Leaderboard Button", 3 * (style.buttonSize + style.buttonSpacing),
                                  "hud_buttons/Leaderboard", HUDRegionType::SocialButton, region);

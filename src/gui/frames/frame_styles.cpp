@@ -143,6 +143,13 @@ FrameStyleSettingsPtr FrameStyleSettingsAssetCollection::GetAsset(TreasureChestT
   return Pick(it == Instance()->_treasureChests.end() ? nullptr : &it->second, locked);
 }
 
+FrameStyleType FrameStyleSettingsAssetCollection::StyleType(TreasureChestType treasureChestType, bool locked) {
+  if (Instance() == nullptr) return FrameStyleType::None;
+  const auto it = Instance()->_treasureChests.find(treasureChestType);
+  if (it == Instance()->_treasureChests.end()) return FrameStyleType::None;
+  return locked ? it->second.locked : it->second.normal;
+}
+
 FrameStyleSettingsPtr FrameStyleSettingsAssetCollection::GetAsset(CurrencyType currencyType) {
   if (Instance() == nullptr) return nullptr;
   const auto it = Instance()->_currencies.find(currencyType);

@@ -111,6 +111,8 @@ class FrameStyleSettingsAssetCollection
   static FrameStyleSettingsPtr GetAsset(CurrencyType currencyType);
   static FrameStyleSettingsPtr GetAsset(RoadType roadType);
   static FrameStyleSettingsPtr GetAsset(TreasureChestType treasureChestType, bool locked);
+  // The name of that look, which is also its frame's picture ("ui/frames/<name>"); None when unknown.
+  static FrameStyleType StyleType(TreasureChestType treasureChestType, bool locked);
   using DictionaryAssetCollection::GetAsset;
 
  private:

@@ -638,12 +638,9 @@ HUDCraneCurrencyBar* CraneBar(RectTransform* parent, const HUDStyle& style, engi
   totalRect->SetOffsetMin({style.craneBarWidth * 0.5f + 8, 4});
   totalRect->SetOffsetMax({-28, -4});
   LumoText* total = Label(totalRect, style.barFontSize - 6, engine::TextAnchor::MiddleLeft);
-  // The two halves of one "available/total" figure meet at the bar's middle in every language:
-  // mirrored for right to left, they would stand apart at the bar's ends.
+  // One figure in two parts, meeting in the middle: a right-to-left language turned them apart.
   available->SetAdjustAlignment(false);
-  available->SetDesignedAlignment(engine::TextAnchor::MiddleRight);
   total->SetAdjustAlignment(false);
-  total->SetDesignedAlignment(engine::TextAnchor::MiddleLeft);
 
   RectTransform* temporaryRect = Place("Temporary Cranes", bar, {0, 0}, {style.barIconSize * 0.45f, -4},
                                        {style.barIconSize * 0.45f, style.barIconSize * 0.45f});

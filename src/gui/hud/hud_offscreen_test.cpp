@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/render/frame_renderer.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/events/raycast_result.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "src/gui/text/lumo_text.h"
 #include "engine/ui/text.h"
 #include "engine/ui/testing/taps.h"
 #include "src/core/game/game.h"
@@ -864,17 +864,20 @@ TEST_P(HUDOffscreenTest, TheHappinessWarningReadsInEveryLanguage) {
   }
 }
 
-// The crane count reads as one figure whose halves meet at the bar's middle; mirrored for Arabic,
-// the available count stood at the bar's left edge over the crane's picture.
-TEST_P(HUDOffscreenTest, TheCraneCountsHalvesMeetAtTheBarsMiddleInEveryLanguage) {
+TEST_P(HUDOffscreenTest, TheCraneCountReadsAsOneFigureInEveryLanguage) {
   OpenGame();
-  const engine::Transform& bar = *view->Objects().craneBar->gameObject()->transform();
-  const engine::Transform* available = bar.Find("Available");
-  const engine::Transform* total = bar.Find("Total");
+  Run(0.5);
+  engine::Transform* bar = view->Objects().craneBar->transform();
+  engine::Transform* available = bar->Find("Available");
+  engine::Transform* total = bar->Find("Total");
   ASSERT_NE(available, nullptr);
   ASSERT_NE(total, nullptr);
+  // The count free ends where the "/total" begins, whichever way the language reads.
   EXPECT_EQ(available->gameObject()->GetComponent<LumoText>()->alignment(), engine::TextAnchor::MiddleRight);
   EXPECT_EQ(total->gameObject()->GetComponent<LumoText>()->alignment(), engine::TextAnchor::MiddleLeft);
+  if (const char* dir = std::getenv("ISLE_HUD_SCREENSHOT_DIR")) {
+    renderer->Screenshot(std::string(dir) + "/hud_crane_bar_" + GetParam() + ".png");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HUDOffscreenTest, ::testing::Values("en", "de", "ar", "fil"));

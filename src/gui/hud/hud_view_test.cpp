@@ -87,6 +87,7 @@
 #include "src/gui/input/input_disable_request_handler.h"
 #include "src/gui/testing/kit_styles.h"
 #include "src/gui/text/lumo_text.h"
+#include "src/popups/shop_popup/game_shop_buildings.h"
 #include "src/liveops/event_managers/live_ops_event_query.h"
 #include "src/liveops/events/building_live_ops_events.h"
 #include "src/liveops/events/simple_live_ops_events.h"
@@ -672,6 +673,22 @@ TEST_F(HUDViewTest, TheShopButtonCountsNewBuildingsAndShowsAWaitingAdChest) {
   }
   EXPECT_EQ(shown(), fresh > 1 ? std::to_string(fresh - 1) : std::string("hidden"));
   EXPECT_EQ(shop->Objects().chestBadge->activeSelf(), game.TreasureChestManager().HasOpenableAdChest());
+
+  // Set up again while it shows, as when the town comes back after a change of language: it still
+  // follows what the player views.
+  GameShopBuildings again(buildings, game.PopupManager());
+  shop->Initialize(&again, game.TreasureChestManager());
+  const auto expected = [&] {
+    const std::int32_t count = buildings.GetNewBuildingCount(BuildingType::AllRegularBuildings);
+    return count > 0 ? std::to_string(count) : std::string("hidden");
+  };
+  EXPECT_EQ(shown(), expected());
+  for (const BuildingProperties* kind :
+       game.Properties().BuildingPropertiesList().GetBuildings(BuildingAvailability::Shop, BuildingType::AllRegularBuildings)) {
+    if (buildings.AddViewedShopBuilding(*kind)) break;
+  }
+  EXPECT_EQ(shown(), expected());
+  shop->Deinitialize();
 }
 
 // A video that ends after its offer went still pays; one that ends after the whole manager went

@@ -1,6 +1,7 @@
 #include "src/gui/layout/culture_mirrored_rect.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/ui/rect_transform.h"
 #include "src/services/localization/culture_info.h"
 #include "src/services/localization/localization.h"
@@ -25,6 +26,10 @@ void CultureMirroredRect::FollowCurrentCulture() {
   rect->SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
   rect->SetPivot({1 - pivot.x, pivot.y});
   rect->SetAnchoredPosition({-position.x, position.y});
+  if (_flipsPicture) {
+    const engine::Vector3 scale = rect->transform()->localScale();
+    rect->transform()->SetLocalScale({-scale.x, scale.y, scale.z});
+  }
   _mirrored = rightToLeft;
 }
 

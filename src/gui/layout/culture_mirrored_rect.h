@@ -12,6 +12,8 @@ namespace isle {
 class CultureMirroredRect : public engine::Component {
  public:
   bool IsMirrored() const { return _mirrored; }
+  // Also turns the rectangle's drawing over, for a picture that points along the row (an arrow).
+  void SetFlipsPicture(bool flips) { _flipsPicture = flips; }
 
  protected:
   void OnEnable() override;
@@ -21,6 +23,7 @@ class CultureMirroredRect : public engine::Component {
   void FollowCurrentCulture();
 
   bool _mirrored = false;
+  bool _flipsPicture = false;
 };
 
 }  // namespace isle

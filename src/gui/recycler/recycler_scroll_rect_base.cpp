@@ -8,6 +8,9 @@
 #include "engine/core/time.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scrollbar.h"
+#include "src/services/localization/culture_info.h"
+#include "src/services/localization/localization.h"
+#include "src/services/localization/localization_culture.h"
 
 namespace isle {
 
@@ -24,7 +27,13 @@ void RecyclerScrollRectBase::SetPadding(engine::RectOffset padding) {
 
 void RecyclerScrollRectBase::BeginInitialize() {
   Deinitialize();
+  if (_followsReadingDirection) _rightToLeft = Localization::CurrentCulture().Info().IsRightToLeft();
   _initialized = true;
+}
+
+int RecyclerScrollRectBase::ShownContentAlignment() const {
+  if (!_rightToLeft || _contentAlignment < 0 || _contentAlignment > 8) return _contentAlignment;
+  return _contentAlignment / 3 * 3 + (2 - _contentAlignment % 3);
 }
 
 void RecyclerScrollRectBase::Deinitialize() {
@@ -53,8 +62,8 @@ void RecyclerScrollRectBase::SetColumns(int columns) {
 }
 
 void RecyclerScrollRectBase::UpdateLayout() {
-  CalculateLayout({_scrollDirection, _layoutDirection, _contentAlignment, _columns, _dynamicPadding, _elementAlignment,
-                   _forceExpand, _spacing, _rightToLeft});
+  CalculateLayout({_scrollDirection, _layoutDirection, ShownContentAlignment(), _columns, _dynamicPadding,
+                   _elementAlignment, _forceExpand, _spacing, _rightToLeft});
   SetUpContentRect();
   UpdateVisibleElements();
 }
@@ -72,7 +81,7 @@ void RecyclerScrollRectBase::SetUpContentRect() {
     SetEnabled(vertical() && geometry.size.y >= viewport.height);
     if (!enabled()) {
       // Nothing to scroll: the content sits where its alignment says, and the bars show it all.
-      const engine::Vector2 alignment = Utilities::TextAnchorToAnchor(_contentAlignment);
+      const engine::Vector2 alignment = Utilities::TextAnchorToAnchor(ShownContentAlignment());
       contentRect->SetAnchoredPosition({(alignment.x - geometry.anchor.x) * (viewport.width - geometry.size.x),
                                         (alignment.y - geometry.anchor.y) * (viewport.height - geometry.size.y)});
       for (engine::Scrollbar* bar : {horizontalScrollbar(), verticalScrollbar()}) {

@@ -33,10 +33,14 @@ class RecyclerScrollRectBase : public engine::ScrollRect {
   void SetSpacing(engine::Vector2 spacing) { _spacing = spacing; }
   void SetElementAlignment(int alignment) { _elementAlignment = alignment; }
   void SetForceExpand(bool forceExpand) { _forceExpand = forceExpand; }
-  // Columns from the right, and a list that scrolls sideways starts at its right end; takes effect
-  // at the next initialisation.
+  // Columns from the right, a list that scrolls sideways starts at its right end and a list too
+  // short to scroll keeps to the other side of its alignment; takes effect at the next
+  // initialisation.
   void SetRightToLeft(bool rightToLeft) { _rightToLeft = rightToLeft; }
   bool rightToLeft() const { return _rightToLeft; }
+  // Takes the direction from the current language at every initialisation, so a list built once
+  // reads as the language shown when it is filled.
+  void SetFollowsReadingDirection(bool follows) { _followsReadingDirection = follows; }
 
   bool IsInitialized() const { return _initialized; }
   virtual void Deinitialize();
@@ -105,6 +109,7 @@ class RecyclerScrollRectBase : public engine::ScrollRect {
   engine::Component* PopElementView(std::size_t index);
   void PushElementView(engine::Component& view, std::size_t index);
   engine::Vector2 TopLeftOf(std::size_t index) const;
+  int ShownContentAlignment() const;
 
   Enums::ScrollDirection _scrollDirection = Enums::ScrollDirection::Horizontal;
   Enums::LayoutDirection _layoutDirection = Enums::LayoutDirection::TopToBottom;
@@ -115,6 +120,7 @@ class RecyclerScrollRectBase : public engine::ScrollRect {
   int _elementAlignment = 4;
   bool _forceExpand = false;
   bool _rightToLeft = false;
+  bool _followsReadingDirection = false;
   engine::RectOffset _dynamicPadding;
   bool _userScrollingEnabled = true;
   bool _initialized = false;

@@ -290,5 +290,29 @@ TEST_F(RecyclerScrollRectTest, ARowReadFromTheRightStartsAtItsRightEnd) {
   }
 }
 
+// A row too short to scroll keeps to its alignment's side, the other side when read from the right.
+TEST_F(RecyclerScrollRectTest, AShortRowReadFromTheRightKeepsToTheOtherSideOfItsAlignment) {
+  list->SetHorizontal(true);
+  list->SetVertical(false);
+  list->SetScrollDirection(Enums::ScrollDirection::Horizontal);
+  list->SetLayoutDirection(Enums::LayoutDirection::LeftToRight);
+  struct Case {
+    int alignment;
+    bool rightToLeft;
+    float x;
+  };
+  // The view is 200 wide and the one element 100.
+  const Case cases[] = {{3, false, 0}, {3, true, 100}, {5, false, 100}, {5, true, 0}, {4, false, 50}, {4, true, 50}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.alignment << (c.rightToLeft ? " from the right" : " from the left"));
+    list->SetContentAlignment(c.alignment);
+    list->SetRightToLeft(c.rightToLeft);
+    list->Initialize({{0, {100, 100}}});
+    EXPECT_FALSE(list->enabled());
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, c.x);
+    ExpectViewsRight();
+  }
+}
+
 }  // namespace
 }  // namespace isle

@@ -76,6 +76,8 @@ void LumoText::SetDesignedAlignment(engine::TextAnchor alignment) {
 
 void LumoText::SetAdjustAlignment(bool adjust) {
   _adjustAlignment = adjust;
+  // Built while a right-to-left language is current, the text already stands mirrored.
+  if (!adjust) SetAlignment(_designedAlignment);
   Refresh();
 }
 

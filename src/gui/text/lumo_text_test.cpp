@@ -92,6 +92,16 @@ TEST_F(LumoTextTest, WithoutTheAdjustmentTheAlignmentIsNeverTouched) {
   EXPECT_EQ(text->alignment(), TextAnchor::MiddleRight);
 }
 
+TEST_F(LumoTextTest, TurningTheAdjustmentOffUnderARightToLeftCultureGivesBackTheDesignedAlignment) {
+  Localization::SetCulture(LanguageType::Arabic);
+  text->SetDesignedAlignment(TextAnchor::MiddleLeft);
+  EXPECT_EQ(text->alignment(), TextAnchor::MiddleRight);
+  text->SetAdjustAlignment(false);
+  EXPECT_EQ(text->alignment(), TextAnchor::MiddleLeft);
+  text->SetLocalizedString(Localization::Literal("/30"));
+  EXPECT_EQ(text->alignment(), TextAnchor::MiddleLeft);
+}
+
 // Only the current culture's translations are loaded, so a culture of its own matters for what
 // is written in that culture anyway (a language's own name) and for how it is drawn.
 TEST_F(LumoTextTest, SettingsWithACultureDrawTheTextForThatCultureAndEmptySettingsHideIt) {

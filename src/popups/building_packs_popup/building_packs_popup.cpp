@@ -238,10 +238,6 @@ bool BuildingPackInfoItemView::Initialize(BuildingPack& pack, PurchaseHandler* p
   }
   const bool discounted = onSale && sale != nullptr && full != nullptr && sale->DollarPrice != full->DollarPrice;
   if (_parts.saleBadgeRoot != nullptr) _parts.saleBadgeRoot->SetActive(discounted);
-  if (discounted && _parts.saleBadgeText != nullptr) {
-    _parts.saleBadgeText->SetLocalizedString(
-        Localization::Percentage(static_cast<float>(pack.SalePercentage().ToDouble()), 0));
-  }
   std::optional<engine::Sprite> banner;
   if (onSale && pack.SaleEvent() != nullptr && pack.SaleEvent()->StartAsset() != nullptr) {
     LoadedImage image = pack.SaleEvent()->StartAsset()->TryGetImage("SaleBanner");

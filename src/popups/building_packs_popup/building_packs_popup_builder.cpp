@@ -173,11 +173,13 @@ BuildingPackInfoItemView* BuildInfoItem(RectTransform& parent, const Numbers& n)
   RectTransform* buttonRect = Placed("Buy", root, {0.5f, 1}, n.buttonSize, {0, -n.headerHeight - n.footerHeight / 2});
   IAPSaleButton* buy = BuildIAPSaleButton(*buttonRect, PurchaseButtonLook::Load());
 
-  RectTransform* badge = Placed("Sale Badge", buttonRect, {1, 1}, n.badgeSize, {n.badgeSize.x / 2 - 10, -6});
+  // The buy button shows the percentage on its own corner; the pack's badge names the sale beside the title.
+  RectTransform* badge = Placed("Sale Badge", root, {1, 1}, n.badgeSize, {-n.badgeSize.x / 2 - 50, -36});
   Picture(badge, "ui/badges/text")->SetRaycastTarget(false);
   LumoText* badgeText = popup_layout::StyledText(Stretched("Text", badge, {8, 8, 4, 4}), TextStyleType::Default_White,
                                                  FontSize::Size30, engine::TextAnchor::MiddleCenter, true,
                                                  FontSize::Size20);
+  badgeText->SetLocalizedString(Localization::Key("sale"));
   badge->gameObject()->SetActive(false);
 
   RectTransform* divider = Placed("Divider", root, {0.5f, 0}, {n.windowSize.x - 160, 6}, {0, 6});

@@ -7,11 +7,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/testing/log_capture.h"
 #include "engine/core/testing/screenshot_folder.h"
+#include "engine/core/transform.h"
 #include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "sdk/purchasing/purchasing_sdk.h"
 #include "src/citylife/requestable_assets/i_loaded_asset.h"
@@ -40,6 +43,7 @@
 #include "src/popups/building_popup/building_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/testing/offscreen_popups_fixture.h"
+#include "src/services/localization/localization.h"
 
 namespace isle {
 namespace {
@@ -255,6 +259,15 @@ TEST_F(BuildingPacksPopupOffscreenTest, TheSalePopupCountsDownAndBuysTheSaleProd
   // It opened with the scroll animation, which ends at the top.
   for (int i = 0; i < 300 && popup->IsScrolling(); ++i) Run(1);
   EXPECT_FALSE(popup->IsScrolling());
+  // The button gives the percentage once; the pack's badge names the sale and stands apart from it.
+  engine::Transform* buttonBadge = item.buttonRect->transform()->Find("SaleBadge");
+  ASSERT_NE(buttonBadge, nullptr);
+  EXPECT_TRUE(buttonBadge->gameObject()->activeInHierarchy());
+  EXPECT_EQ(item.saleBadgeText->text(), Localization::Translate(Localization::Key("sale")));
+  const auto a = buttonBadge->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+  const auto b = item.saleBadgeRoot->GetComponent<engine::RectTransform>()->GetWorldCorners();
+  const bool apart = a[2].x <= b[0].x || b[2].x <= a[0].x || a[2].y <= b[0].y || b[2].y <= a[0].y;
+  EXPECT_TRUE(apart) << "two badges over each other";
   ASSERT_TRUE(renderer->Screenshot(shots / "building-packs-sale.png"));
 }
 

@@ -10,6 +10,7 @@
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
+#include "src/gui/layout/culture_mirrored_rect.h"
 #include "src/gui/layout/layout_numbers.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/end_of_event_popup/end_of_event_popup.h"
@@ -66,6 +67,8 @@ InfoPanelFrameView* BuildPanel(RectTransform& parent, Vector2 size, float pictur
   parts.clickHandler = click->gameObject();
   RectTransform* arrow = Placed("Arrow", panel, {1, 0.5f}, {56, 56}, {spacing / 2, 0});
   Decoration(arrow, "ui/buttons/Misc_GoTo");
+  // Between this panel and the next one, pointing the way the row reads.
+  arrow->gameObject()->AddComponent<CultureMirroredRect>()->SetFlipsPicture(true);
   parts.arrow = arrow->gameObject();
   auto* view = panel->gameObject()->AddComponent<InfoPanelFrameView>();
   view->SetParts(parts);

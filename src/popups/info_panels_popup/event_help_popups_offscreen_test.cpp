@@ -4,6 +4,7 @@
 // the screenshot folder as event-help-*.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/testing/log_capture.h"
 #include "engine/core/testing/screenshot_folder.h"
+#include "engine/core/transform.h"
 #include "engine/ui/rect_transform.h"
 #include "src/builder/building_renderer/building_image.h"
 #include "src/builder/building_renderer/building_image_components.h"
@@ -197,14 +199,27 @@ TEST_F(EventHelpPopupsOffscreenTest, ThreeOrFourPanelsStayInsideTheWindowInEngli
     ASSERT_NE(popup, nullptr);
     const std::vector<InfoPanelFrameView*> panels = popup->ShownPanels();
     ASSERT_EQ(panels.size(), static_cast<std::size_t>(c.panels));
+    // The first panel stands where reading starts, the right in Arabic, and each arrow points on
+    // to the next panel.
+    const bool rightToLeft = c.language == LanguageType::Arabic;
     const auto row = popup->GetParts().infoPanelParent->GetWorldCorners();
-    float previousRight = row[0].x;
-    for (const InfoPanelFrameView* panel : panels) {
-      const auto corners = panel->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+      SCOPED_TRACE(i);
+      const auto corners = panels[i]->GetComponent<engine::RectTransform>()->GetWorldCorners();
       EXPECT_GE(corners[0].x, row[0].x - 0.5f);
       EXPECT_LE(corners[2].x, row[2].x + 0.5f);
-      EXPECT_GE(corners[0].x, previousRight - 0.5f) << "panels stand side by side without overlapping";
-      previousRight = corners[2].x;
+      if (i == 0) continue;
+      const auto before = panels[i - 1]->GetComponent<engine::RectTransform>()->GetWorldCorners();
+      if (rightToLeft) {
+        EXPECT_LE(corners[2].x, before[0].x + 0.5f) << "panels stand side by side from the right";
+      } else {
+        EXPECT_GE(corners[0].x, before[2].x - 0.5f) << "panels stand side by side from the left";
+      }
+      const engine::GameObject* arrow = panels[i - 1]->GetParts().arrow;
+      const float arrowX = Centre(arrow->GetComponent<engine::RectTransform>()).x;
+      EXPECT_GT(arrowX, std::min(Centre(panels[i]).x, Centre(panels[i - 1]).x));
+      EXPECT_LT(arrowX, std::max(Centre(panels[i]).x, Centre(panels[i - 1]).x));
+      EXPECT_EQ(arrow->transform()->localScale().x < 0, rightToLeft) << "the arrow points along the reading";
     }
     ASSERT_TRUE(renderer->Screenshot(shots / c.shot));
     game->PopupManager().CloseAllPopups(true);

@@ -23,7 +23,9 @@
 #include "src/popups/info_panels_popup/info_panels_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_window.h"
+#include "src/services/localization/culture_info.h"
 #include "src/services/localization/localization.h"
+#include "src/services/localization/localization_culture.h"
 
 namespace isle {
 
@@ -115,12 +117,14 @@ void InfoPanelsPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& request) 
     const float available = _parts.infoPanelParent->sizeDelta().x;
     if (rowWidth > available && rowWidth > 0) scale = available / rowWidth;
   }
+  // The row is centred on the parent, in the request's order as the reader reads.
+  const float along = Localization::CurrentCulture().Info().IsRightToLeft() ? -1.0f : 1.0f;
   for (std::size_t index = 0; index < _pool.size(); ++index) {
     InfoPanelFrameView* panel = _pool[index];
     panel->gameObject()->SetActive(index < _shown);
     if (index >= _shown) continue;
-    // The row is centred on the parent, in the request's order.
-    const float offset = (static_cast<float>(index) - static_cast<float>(_shown - 1) / 2) * _parts.panelPitch * scale;
+    const float offset =
+        along * (static_cast<float>(index) - static_cast<float>(_shown - 1) / 2) * _parts.panelPitch * scale;
     if (auto* rect = panel->GetComponent<engine::RectTransform>()) {
       rect->SetAnchoredPosition({offset, 0});
       rect->transform()->SetLocalScale({scale, scale, 1});

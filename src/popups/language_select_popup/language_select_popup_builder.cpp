@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "src/gui/buttons/lumo_button.h"
+#include "src/gui/layout/culture_mirrored_rect.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/text/lumo_text_builder.h"
 #include "src/popups/language_select_popup/language_select_popup.h"
@@ -60,10 +61,13 @@ Popup* BuildLanguageSelectPopup(RectTransform& parent, const std::shared_ptr<con
   title->SetLocalizedString(Localization::Key("language"));
 
   RectTransform* current = Placed("Current Language", window, {0.5f, 1}, {kWindowSize.x - 100, 44}, {0, -84});
-  Text(Stretched("Label", current, {0, (kWindowSize.x - 100) / 2, 0, 0}), TextStyleType::Default_Black, FontSize::Size24)
-      ->SetLocalizedString(Localization::Key("current_language"));
-  LumoText* currentName = Text(Stretched("Name", current, {(kWindowSize.x - 100) / 2, 0, 0, 0}),
-                               TextStyleType::Default_Blue, FontSize::Size30, true);
+  // The label comes first in the reading direction and the language after it.
+  RectTransform* label = Stretched("Label", current, {0, (kWindowSize.x - 100) / 2, 0, 0});
+  label->gameObject()->AddComponent<CultureMirroredRect>();
+  Text(label, TextStyleType::Default_Black, FontSize::Size24)->SetLocalizedString(Localization::Key("current_language"));
+  RectTransform* name = Stretched("Name", current, {(kWindowSize.x - 100) / 2, 0, 0, 0});
+  name->gameObject()->AddComponent<CultureMirroredRect>();
+  LumoText* currentName = Text(name, TextStyleType::Default_Blue, FontSize::Size30, true);
 
   LanguageSelectStyle insetStyle = *listStyle;
   insetStyle.listInsets = {46, 46, 116, 40};

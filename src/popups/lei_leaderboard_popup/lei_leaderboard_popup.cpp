@@ -442,8 +442,10 @@ void LEILeaderboardRecyclerLayout::UpdatePinnedHeaders() {
   if (current >= 0) {
     for (int j = current - 1; j < leagueCount; ++j) toggle(j, pinned > 1);
   }
-  bool showMyEntry = _isExpired;
-  if (!showMyEntry && _myEntryElement >= 0) {
+  // The final board too pins the row only while the list's own is out of sight: pinned throughout,
+  // it showed twice when the player ranked near the list's end.
+  bool showMyEntry = _isExpired && _myEntryElement < 0;
+  if (_myEntryElement >= 0) {
     const float y = ViewportY(static_cast<std::size_t>(_myEntryElement));
     const float entryHeight = _pinned->EntryHeight();
     showMyEntry = y < (headerHeight * static_cast<float>(std::min(pinned, 2)) - entryHeight) / viewportHeight ||

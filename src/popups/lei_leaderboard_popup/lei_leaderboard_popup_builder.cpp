@@ -406,7 +406,7 @@ Popup* BuildLEILeaderboardPopup(RectTransform& parent, const std::shared_ptr<con
 
 Popup* BuildLEILeaderboardInfoPopup(RectTransform& parent, const std::shared_ptr<const PopupStyle>& shared) {
   const LayoutNumbers layout = LayoutNumbers::Load(LEILeaderboardLayoutPath);
-  const Vector2 windowSize = layout.Size("info", "size", {860, 680});
+  const Vector2 windowSize = layout.Size("info", "size", {860, 630});
   const float headerHeight = layout.Number("info", "headerHeight", 104);
   const auto maxLeagues = static_cast<int>(layout.Number("info", "maxLeagues", 4));
   auto assets = std::make_shared<const LEILeaderboardAssetCollection>(

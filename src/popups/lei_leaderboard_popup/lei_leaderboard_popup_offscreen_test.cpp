@@ -1,7 +1,8 @@
 // The leaderboard event island's board as a player meets it: the leagues' headers pinned at the
 // top while their own have scrolled away, the player's own row pinned at the bottom while it is out
 // of sight, and a tap on either bringing it into view. Screenshots go to the screenshot folder as
-// lei-leaderboard.png, lei-leaderboard-top.png, lei-leaderboard-final.png and, in Arabic,
+// lei-leaderboard.png, lei-leaderboard-top.png, lei-leaderboard-final.png, the final board opened
+// near its end at the player's row (lei-leaderboard-final-near-end.png, -last.png) and, in Arabic,
 // lei-leaderboard-ar.png and lei-leaderboard-final-ar.png.
 #include <gtest/gtest.h>
 
@@ -84,6 +85,13 @@ class LEILeaderboardPopupOffscreenTest : public testing::OffscreenPopupsFixture 
     return Leaderboard<EventLeaderboardEntry>(std::move(entries), 290);
   }
 
+  // The board's top down to this rank: a player scoring below it comes last.
+  static Leaderboard<EventLeaderboardEntry> BoardDownTo(std::int64_t lastRank) {
+    std::vector<EventLeaderboardEntry> entries = Board().Entries();
+    std::erase_if(entries, [lastRank](const EventLeaderboardEntry& entry) { return entry.Rank() > lastRank; });
+    return Leaderboard<EventLeaderboardEntry>(std::move(entries), 290);
+  }
+
   // Opens the board and lets the leaderboard arrive, as a pull would bring it.
   LEILeaderboardPopup* OpenWithBoard() {
     LeaderboardEventIslandEvent* event = Event();
@@ -103,8 +111,11 @@ class LEILeaderboardPopupOffscreenTest : public testing::OffscreenPopupsFixture 
     liveOpsEvent->ForceExpireEvent();
     for (int i = 0; i < 120 && Event() != nullptr && Event()->CurrentState() != GameplayEventState::Expired; ++i) Run(1);
     Run(20);
-    if (Event() == nullptr) return;
-    Event()->LeaderboardsManager().LeaderboardChangedEvent.Fire(Board());
+    if (Event() != nullptr) Arrive(popup, Board());
+  }
+
+  void Arrive(const LEILeaderboardPopup& popup, const Leaderboard<EventLeaderboardEntry>& board) {
+    Event()->LeaderboardsManager().LeaderboardChangedEvent.Fire(board);
     for (int i = 0; i < 600 && popup.IsAnimating(); ++i) Run(1);
     Run(20);
   }
@@ -135,6 +146,19 @@ class LEILeaderboardPopupOffscreenTest : public testing::OffscreenPopupsFixture 
 
   static bool OwnRowPinned(const LEIPinnedElementsView& pinned) {
     return pinned.GetParts().myEntryParent->gameObject()->activeSelf();
+  }
+
+  // The list's rows of the player that reach into the viewport (the list keeps views for those only).
+  static int OwnRowsInList(const LEILeaderboardRecyclerLayout& list) {
+    int own = 0;
+    for (const LEILeaderboardElementView* view : list.GetComponentsInChildren<LEILeaderboardElementView>()) {
+      const LEILeaderboardEntryView* entry = view->GetParts().entry;
+      if (view->gameObject()->activeInHierarchy() && entry->gameObject()->activeSelf() && entry->Entry() &&
+          entry->IsMe()) {
+        ++own;
+      }
+    }
+    return own;
   }
 
   // The index of the league's header among the list's elements.
@@ -263,6 +287,37 @@ TEST_F(LEILeaderboardPopupOffscreenTest, LeagueRewardCardsNameTheirRewardReadabl
   EXPECT_GE(cards, 2);
 }
 
+// The leagues' explanation, opened from the board's info button: its ribbon's title and every league
+// stand whole on the screen.
+TEST_F(LEILeaderboardPopupOffscreenTest, TheLeaguesExplanationShowsItsTitleAndEveryLeagueOnTheScreen) {
+  LEILeaderboardPopup* board = OpenWithBoard();
+  ASSERT_NE(board, nullptr);
+  board->OnInfoClicked();
+  Run(40);
+  auto* info = Shown<LEILeaderboardInfoPopup>();
+  ASSERT_NE(info, nullptr);
+  auto* screen = info->transform()->root()->gameObject()->GetComponent<engine::RectTransform>();
+  ASSERT_NE(screen, nullptr);
+  const auto s = screen->GetWorldCorners();
+  const auto onScreen = [&s](const engine::Component* component) {
+    const auto c = component->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return c[0].x >= s[0].x - 0.5f && c[0].y >= s[0].y - 0.5f && c[2].x <= s[2].x + 0.5f && c[2].y <= s[2].y + 0.5f;
+  };
+  auto* window = info->gameObject()->GetComponentInChildren<PopupWindow>(true);
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(window->TitleText(), nullptr);
+  EXPECT_EQ(window->TitleText()->text(), Localization::Translate(Localization::Key("leaderboard_title")));
+  EXPECT_TRUE(onScreen(window->TitleText()));
+  int leagues = 0;
+  for (const LEILeagueHeaderView* header : info->GetParts().headers) {
+    if (!header->gameObject()->activeInHierarchy()) continue;
+    ++leagues;
+    EXPECT_TRUE(onScreen(header));
+  }
+  EXPECT_EQ(leagues, 4);
+  ASSERT_TRUE(renderer->Screenshot(shots / "lei-leaderboard-info.png"));
+}
+
 TEST_F(LEILeaderboardPopupOffscreenTest, TheFinalBoardNamesItselfInRedUnderTheRibbonInPlaceOfTheCountdown) {
   LEILeaderboardPopup* popup = OpenWithBoard();
   ASSERT_NE(popup, nullptr);
@@ -288,6 +343,41 @@ TEST_F(LEILeaderboardPopupOffscreenTest, TheFinalBoardNamesItselfInRedUnderTheRi
   // Drawn, and in red: the countdown that shares its place is hidden by now.
   ASSERT_TRUE(renderer->Screenshot(shots / "lei-leaderboard-final.png"));
   EXPECT_GT(RedPixels(*subtitle), 40);
+}
+
+// However the final board is scrolled, the player's row shows once: in the list while it is in
+// sight there, pinned below it while it is not.
+TEST_F(LEILeaderboardPopupOffscreenTest, TheFinalBoardShowsThePlayersRowOnceWhereverTheListStands) {
+  LEILeaderboardPopup* popup = OpenWithBoard();
+  ASSERT_NE(popup, nullptr);
+  Expire(*popup);
+  ASSERT_NE(Event(), nullptr);
+  ASSERT_EQ(Event()->CurrentState(), GameplayEventState::Expired);
+  LEILeaderboardRecyclerLayout& list = *popup->GetParts().recyclerLayout;
+  const LEIPinnedElementsView& pinned = *list.PinnedElements();
+  struct Case {
+    const char* where;
+    Leaderboard<EventLeaderboardEntry> board;
+    const char* screenshot;
+  };
+  const Case cases[] = {{"five rows before the end", Board(), "lei-leaderboard-final-near-end.png"},
+                        {"last", BoardDownTo(47), "lei-leaderboard-final-last.png"}};
+  for (const Case& c : cases) {
+    Arrive(*popup, c.board);
+    ASSERT_TRUE(popup->Data().has_value()) << c.where;
+    // The player's score places them just below the board's rank 47.
+    ASSERT_EQ(popup->Data()->MyEntry.Rank(), 48) << c.where;
+    ASSERT_TRUE(list.IsExpired()) << c.where;
+    // Opened at the player's row, which the list shows near its end.
+    EXPECT_EQ(OwnRowsInList(list), 1) << c.where;
+    EXPECT_FALSE(OwnRowPinned(pinned)) << c.where;
+    ASSERT_TRUE(renderer->Screenshot(shots / c.screenshot));
+    // Scrolled to the top the row is out of sight and waits pinned.
+    list.ScrollToLeague(popup->Data()->Leagues->LeaguePropertiesList().front());
+    Run(60);
+    EXPECT_EQ(OwnRowsInList(list), 0) << c.where;
+    EXPECT_TRUE(OwnRowPinned(pinned)) << c.where;
+  }
 }
 
 TEST_F(LEILeaderboardPopupOffscreenTest, ReadsRightToLeftInArabic) {

@@ -93,10 +93,11 @@ AnimatedToggle* BuildToggle(RectTransform* parent, std::function<void()> onClick
   auto* button = rect->gameObject()->AddComponent<LumoButton>();
   button->SetTargetGraphic(track);
   button->onClick.Add(std::move(onClick));
-  RectTransform* onRect = Stretched("On", rect, {14, kKnobSize + 4, 0, 0});
+  // Each word has the whole track beside the knob: a long one ("تشغيل") otherwise runs under it.
+  RectTransform* onRect = Stretched("On", rect, {6, kKnobSize, 0, 0});
   LumoText* on = Text(onRect, TextStyleType::Default_White, FontSize::Size20, engine::TextAnchor::MiddleCenter, true);
   on->SetLocalizedString(Localization::Key("on"));
-  RectTransform* offRect = Stretched("Off", rect, {kKnobSize + 4, 14, 0, 0});
+  RectTransform* offRect = Stretched("Off", rect, {kKnobSize, 6, 0, 0});
   LumoText* off = Text(offRect, TextStyleType::Default_BlueDark, FontSize::Size20, engine::TextAnchor::MiddleCenter, true);
   off->SetLocalizedString(Localization::Key("off"));
   const float travel = (kToggleSize.x - kKnobSize) / 2 - 6;

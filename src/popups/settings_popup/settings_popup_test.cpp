@@ -334,6 +334,44 @@ TEST_F(SettingsPopupTest, TheTabSeenLastOpensAgainAndEachTabIsPhotographed) {
 
 // The consent entry is there only while the ad network's consent can be reviewed; it opens the
 // platform's privacy options, whose answer the ads follow.
+TEST_F(SettingsPopupTest, TheSwitchesWordsStayBesideTheirKnobsInArabic) {
+  Localization::SetCulture(LanguageType::Arabic);
+  StartTown();
+  OpenSettings();
+  Run(30);
+  const std::vector<AnimatedToggle*> toggles = Toggles();
+  ASSERT_EQ(toggles.size(), 3u);
+  for (AnimatedToggle* toggle : toggles) {
+    for (const char* side : {"On", "Off"}) {
+      SCOPED_TRACE(side);
+      engine::Transform* label = toggle->transform()->Find(side);
+      ASSERT_NE(label, nullptr);
+      auto* text = label->gameObject()->GetComponent<LumoText>();
+      EXPECT_FALSE(text->text().empty());
+      EXPECT_LE(text->preferredWidth(), text->rectTransform()->rect().width + 1) << text->text();
+    }
+  }
+  EXPECT_TRUE(renderer->Screenshot(shots / "welcome-settings-arabic.png"));
+
+  // The language list names the current language after its label, read from the right.
+  Tap(ButtonNamed(GameScenes::Game, "Language"));
+  Run(30);
+  auto* list = FindInScene<LanguageSelectPopup>(GameScenes::Game);
+  ASSERT_NE(list, nullptr);
+  const engine::RectTransform* label = nullptr;
+  const engine::RectTransform* name = nullptr;
+  for (engine::RectTransform* rect : list->GetComponentsInChildren<engine::RectTransform>()) {
+    const engine::Transform* parent = rect->transform()->parent();
+    if (parent == nullptr || parent->gameObject()->name() != "Current Language") continue;
+    if (rect->gameObject()->name() == "Label") label = rect;
+    if (rect->gameObject()->name() == "Name") name = rect;
+  }
+  ASSERT_NE(label, nullptr);
+  ASSERT_NE(name, nullptr);
+  EXPECT_GT(label->GetWorldCorners()[0].x, name->GetWorldCorners()[0].x);
+  EXPECT_TRUE(renderer->Screenshot(shots / "welcome-language-list-arabic.png"));
+}
+
 TEST_F(SettingsPopupTest, TheConsentEntryShowsWhileConsentCanBeReviewedAndItsFormChangesTheAnswer) {
   StartTown();
   // Without the consent platform's information there is nothing to review: no entry.

@@ -103,6 +103,9 @@ bool ShopPopupContentBase::ContentAvailableInCurrentContext() const {
 // --- tabs ---
 
 void ShopNewBuildingsCountBadge::Initialize(IShopBuildings* shopBuildings) {
+  // Started afresh: a badge already showing (its owner's reset hands it no buildings first) would
+  // otherwise keep the old count and never hear of a change.
+  Hide();
   Unsubscribe();
   _shopBuildings = shopBuildings;
   Show();

@@ -32,6 +32,7 @@
 #include "src/gui/timers/timer_views.h"
 #include "src/popups/buy_expansion_popup/sale_popup_window.h"
 #include "src/gui/hud/hud_style.h"
+#include "src/gui/layout/culture_horizontal_layout_group.h"
 #include "src/gui/level_views/level_views.h"
 #include "src/gui/tooltips/tooltip_display_handler.h"
 #include "src/services/particles/spawned_particles.h"
@@ -689,6 +690,7 @@ LumoButton* BuildChestCardBase(RectTransform* card, const Vector2& size, Treasur
   auto* frameView = card->gameObject()->AddComponent<FrameViewWithHeader>();
   frameView->Configure(band, nullptr);
   parts.frameView = frameView;
+  parts.frameImage = frame;
   parts.iconView = BuildChestIcon(card, size.x);
 
   RectTransform* bannerRect = Box("Banner", card, 6, 206, size.x - 12, 40);
@@ -775,7 +777,7 @@ ShopPopupTreasureChestContent* BuildChestContent(RectTransform* area, const Shop
   auto* content = rect->gameObject()->AddComponent<ShopPopupTreasureChestContent>();
   content->SetContentFields(ShopMenuTabs::Chests, "chests", Availability::All);
   RectTransform* row = Stretched("Cards", rect);
-  auto* group = row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  auto* group = row->gameObject()->AddComponent<CultureHorizontalLayoutGroup>();
   group->SetSpacing(layout.cardSpacing);
   group->SetChildAlignment(engine::TextAnchor::MiddleCenter);
   group->SetChildControlWidth(false);
@@ -896,7 +898,7 @@ Popup* BuildShopPopup(RectTransform& parent, const std::shared_ptr<const PopupSt
 
   RectTransform* tabs = Placed("Tabs", window, {0.5f, 0}, {layout.windowSize.x - 2 * layout.contentInsetX, layout.tabSize.y},
                                {0, layout.tabRowY + layout.tabSize.y / 2});
-  auto* row = tabs->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  auto* row = tabs->gameObject()->AddComponent<CultureHorizontalLayoutGroup>();
   row->SetSpacing(layout.tabSpacing);
   row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
   row->SetChildControlWidth(true);

@@ -27,6 +27,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/testing/taps.h"
 #include "sdk/ads/mobile_ads_sdk.h"
 #include "sdk/purchasing/purchasing_sdk.h"
 #include "src/adsanalytics/analytics/recorded_analytics.h"
@@ -123,6 +124,24 @@ using testing::LoadedScenes;
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
+// Where each shown item of a row stands across the screen, in the row's own order.
+template <class T>
+std::vector<float> ShownCentresX(const std::vector<T*>& items) {
+  std::vector<float> xs;
+  for (const T* item : items) {
+    if (item->gameObject()->activeInHierarchy()) xs.push_back(engine::testing::Centre(item).x);
+  }
+  return xs;
+}
+
+// The row's first item stands at the reader's start and each next one further along.
+void ExpectReadInOrder(const std::vector<float>& xs, bool rightToLeft, const char* row) {
+  ASSERT_GE(xs.size(), 2u) << row;
+  for (std::size_t i = 1; i < xs.size(); ++i) {
+    EXPECT_EQ(xs[i] < xs[i - 1], rightToLeft) << row << ": item " << i << " at " << xs[i] << " after " << xs[i - 1];
+  }
+}
+
 class RecordingPicker : public IShopBuildingPicker {
  public:
   void OnShopBuildingPicked(const ShopBuildingPick& pick) override { picks.push_back(pick); }
@@ -131,6 +150,17 @@ class RecordingPicker : public IShopBuildingPicker {
 
 class ShopPopupTest : public ::testing::Test {
  protected:
+  // The bar's tabs in the order the shop lists them.
+  std::vector<ShopPopupTabView*> TabsInOrder() const {
+    std::vector<ShopPopupTabView*> tabs;
+    for (ShopMenuTabs tab : {ShopMenuTabs::Gold, ShopMenuTabs::Cash, ShopMenuTabs::Chests, ShopMenuTabs::BuildingPacks,
+                             ShopMenuTabs::Residential, ShopMenuTabs::Commercial, ShopMenuTabs::Community,
+                             ShopMenuTabs::Decorations}) {
+      if (ShopPopupTabView* view = Popup()->TabController()->GetTab(tab)) tabs.push_back(view);
+    }
+    return tabs;
+  }
+
   engine::testing::ScreenshotFolder shots;
   explicit ShopPopupTest(std::string locale = "en", int width = kWidth, int height = kHeight)
       : width(width), height(height) {
@@ -774,6 +804,8 @@ TEST_F(ShopPopupTest, TheChestsTabSellsKeysChestsAfterAConfirmationAndOffersTheV
   auto* openableCount = Popup()->TabController()->GetTab(ShopMenuTabs::Chests)->GetComponentInChildren<BadgeView>(true);
   ASSERT_NE(openableCount, nullptr);
   EXPECT_EQ(openableCount->gameObject()->activeSelf(), openable > 0);
+  ExpectReadInOrder(ShownCentresX(chests->Cards()), false, "chest cards");
+  ExpectReadInOrder(ShownCentresX(TabsInOrder()), false, "tabs");
   EXPECT_TRUE(renderer->Screenshot(shots / "shop-chests.png"));
 
   // A silver chest at its level: the card asks first and spends nothing yet.
@@ -817,9 +849,10 @@ TEST_F(ShopPopupTest, ChestCardsSellForMoneyWhenTheKeysAreShortAndShowTheirLooks
     TreasureChestType type;
     bool grey;
     bool banner;
-  } cases[] = {{TreasureChestType::Diamond, true, false},
-               {TreasureChestType::Gold, true, true},
-               {TreasureChestType::Silver, false, false}};
+    const char* frame;
+  } cases[] = {{TreasureChestType::Diamond, true, false, "ui/frames/Locked_Curved"},
+               {TreasureChestType::Gold, true, true, "ui/frames/Locked_Curved"},
+               {TreasureChestType::Silver, false, false, "ui/frames/Currency_SilverChest"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.type));
     TreasureChestBaseShopItemView* card = chests->GetChestItem(c.type);
@@ -827,10 +860,13 @@ TEST_F(ShopPopupTest, ChestCardsSellForMoneyWhenTheKeysAreShortAndShowTheirLooks
     const engine::Image* picture = card->GetParts().iconView->GetParts().chestImage;
     EXPECT_EQ(picture->material() == greyscale->Material(), c.grey);
     EXPECT_EQ(card->GetParts().bannerView->gameObject()->activeSelf(), c.banner);
+    EXPECT_EQ(card->GetParts().frameImage->sprite().name(), c.frame) << "a locked chest's whole card is framed locked";
     auto* keys = dynamic_cast<KeysTreasureChestShopItemView*>(card);
     ASSERT_NE(keys, nullptr);
     EXPECT_EQ(keys->GetKeysParts().buttons->GetParts().root->activeSelf(), !c.grey) << "the prices show from the chest's level";
   }
+  EXPECT_EQ(chests->GetChestItem(TreasureChestType::Wooden)->GetParts().frameImage->sprite().name(),
+            "ui/frames/Currency_WoodenChest");
   EXPECT_EQ(chests->GetChestItem(TreasureChestType::Gold)->GetParts().bannerView->GetComponentInChildren<LumoText>()->text(),
             Localization::Translate(Localization::Key("iap.popular_choice")));
   EXPECT_TRUE(renderer->Screenshot(shots / "shop-chests-level-4.png"));
@@ -1105,6 +1141,9 @@ TEST_F(ShopPopupArabicTest, TheChestCardsReadInArabic) {
   for (TreasureChestBaseShopItemView* card : chests->Cards()) {
     EXPECT_EQ(card->GetParts().nameText->text(), Localization::Translate(card->Chest()->LocalizedName()));
   }
+  // Read from the right: the first chest and the first tab stand rightmost.
+  ExpectReadInOrder(ShownCentresX(chests->Cards()), true, "chest cards");
+  ExpectReadInOrder(ShownCentresX(TabsInOrder()), true, "tabs");
   EXPECT_TRUE(renderer->Screenshot(shots / "shop-chests-ar.png"));
 }
 

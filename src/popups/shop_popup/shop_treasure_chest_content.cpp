@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "src/citylife/asset_collections/views/currency_sprite_asset_collection.h"
@@ -20,6 +21,7 @@
 #include "src/economy/iap/iap_store_types.h"
 #include "src/economy/xp_levels/xp_level.h"
 #include "src/gui/components/interface_components.h"
+#include "src/gui/frames/frame_styles.h"
 #include "src/gui/frames/frame_views.h"
 #include "src/gui/level_views/level_views.h"
 #include "src/gui/materials/material_extensions.h"
@@ -34,6 +36,7 @@
 #include "src/quests/treasure_chests/views/treasure_chest_buttons.h"
 #include "src/services/localization/localization.h"
 #include "src/services/particles/spawned_particles.h"
+#include "src/storage/properties/parsing/enum_names.h"
 
 namespace isle {
 
@@ -101,8 +104,11 @@ void TreasureChestBaseShopItemView::Initialize(TreasureChest& treasureChest, Pop
 void TreasureChestBaseShopItemView::UpdateVisuals() {
   if (_treasureChest == nullptr) return;
   const bool interactable = IsOpenable();
-  if (_parts.frameView != nullptr) {
-    _parts.frameView->ApplyStyle(TreasureChestType(), interactable, !_treasureChest->LevelRequirement().IsUnlocked());
+  const bool locked = !_treasureChest->LevelRequirement().IsUnlocked();
+  if (_parts.frameView != nullptr) _parts.frameView->ApplyStyle(TreasureChestType(), interactable, locked);
+  if (const FrameStyleType frame = FrameStyleSettingsAssetCollection::StyleType(TreasureChestType(), locked);
+      _parts.frameImage != nullptr && frame != FrameStyleType::None) {
+    _parts.frameImage->SetSprite(engine::SpriteLibrary::Load("ui/frames/" + std::string(NameOf(frame))));
   }
   if (_parts.iconView != nullptr) _parts.iconView->Show(TreasureChestType(), interactable);
   if (_parts.levelIconView != nullptr) _parts.levelIconView->UpdateVisibility();

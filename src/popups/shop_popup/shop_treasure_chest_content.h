@@ -71,6 +71,8 @@ class TreasureChestBaseShopItemView : public engine::Component {
  public:
   struct Parts {
     FrameViewBase* frameView = nullptr;
+    // The card's frame picture, which takes the chest's look.
+    engine::Image* frameImage = nullptr;
     LumoText* nameText = nullptr;
     TreasureChestIconView* iconView = nullptr;
     LevelIconViewWithTooltip* levelIconView = nullptr;

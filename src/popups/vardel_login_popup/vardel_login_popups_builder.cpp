@@ -12,6 +12,7 @@
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/components/interface_components.h"
+#include "src/gui/layout/culture_mirrored_rect.h"
 #include "src/gui/layout/layout_numbers.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/login_popup/login_popup.h"
@@ -137,7 +138,9 @@ Popup* BuildRegisterForm(RectTransform& parent, const std::shared_ptr<const Popu
   parts.bodyText->SetLocalizedString(Localization::Key("register_text"));
 
   RectTransform* terms = Placed("Terms", window, {0.5f, 1}, layout.termsSize, {0, -layout.termsTop - layout.termsSize.y / 2});
+  // The box leads its words: on the right where the language reads from the right.
   RectTransform* box = Placed("Box", terms, {0, 0.5f}, {48, 48}, {24, 0});
+  box->gameObject()->AddComponent<CultureMirroredRect>();
   engine::Image* boxImage = Picture(box, "ui/panels/white");
   engine::Image* check = Picture(Stretched("Check", box, {4, 4, 4, 4}), "icons/check");
   check->SetRaycastTarget(false);
@@ -145,8 +148,10 @@ Popup* BuildRegisterForm(RectTransform& parent, const std::shared_ptr<const Popu
   toggle->SetTargetGraphic(boxImage);
   toggle->SetGraphic(check);
   toggle->onValueChanged.Add([popup](bool on) { popup->OnTOUToggleClicked(on); });
-  popup_layout::StyledText(Stretched("Label", terms, {64, 0, 0, 0}), TextStyleType::Default_BlueDark, FontSize::Size24,
-                           engine::TextAnchor::MiddleLeft, true, FontSize::Size18)
+  RectTransform* label = Stretched("Label", terms, {64, 0, 0, 0});
+  label->gameObject()->AddComponent<CultureMirroredRect>();
+  popup_layout::StyledText(label, TextStyleType::Default_BlueDark, FontSize::Size24, engine::TextAnchor::MiddleLeft, true,
+                           FontSize::Size18)
       ->SetLocalizedString(Localization::Key("accept_terms_of_use"));
   LinkButton(window, layout, "about_us.terms_of_service", [popup] { popup->OnTermsOfServiceClicked(); });
   parts.touToggle = toggle;

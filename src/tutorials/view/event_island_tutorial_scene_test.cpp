@@ -4,6 +4,7 @@
 // at the start before the last text. Screenshots go to the screenshot folder as event-island-tutorial-*.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -49,9 +50,11 @@
 #include "src/popups/popup_views/popup_manager_view.h"
 #include "src/services/localization/localization.h"
 #include "src/services/localization/system_locale.h"
+#include "src/tutorials/characters/character_views.h"
 #include "src/tutorials/model/features/event_island_classic_profit_tutorial.h"
 #include "src/tutorials/model/tutorial_manager.h"
 #include "src/tutorials/testing/tutorial_overlay.h"
+#include "src/tutorials/view/tutorial_dialog.h"
 #include "src/tutorials/view/tutorial_manager_view.h"
 #include "src/tutorials/view/tutorial_presentation.h"
 
@@ -97,6 +100,11 @@ class EventIslandTutorialSceneTest : public testing::EventIslandSceneFixture {
   }
   static float Distance(engine::Vector2 a, engine::Vector2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
+  }
+  static bool Overlap(const engine::Component* a, const engine::Component* b) {
+    const auto p = a->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const auto q = b->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return p[0].x < q[2].x && q[0].x < p[2].x && p[0].y < q[2].y && q[0].y < p[2].y;
   }
 
   EventIslandEventView* eventView = nullptr;
@@ -160,7 +168,27 @@ TEST_F(EventIslandTutorialSceneTest, IntroducesTheEventOnItsIslandOnceThroughTex
   EXPECT_EQ(tutorial->CurrentState(), State::WarehouseText);
   EXPECT_TRUE(SpotHolds(hud->Objects().warehouseButton));
   EXPECT_TRUE(Overlay().pointer->IsShown());
+  {
+    const TutorialAdvisorView* advisor = Overlay().dialog->ShowingAdvisor();
+    ASSERT_NE(advisor, nullptr);
+    const auto figure = advisor->GetParts().character->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const auto button = hud->Objects().warehouseButton->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    // The right-hand figure is mirrored, so its corners come in either order.
+    const float figureLeft = std::min(figure[0].x, figure[2].x);
+    const float figureRight = std::max(figure[0].x, figure[2].x);
+    EXPECT_TRUE(button[2].x <= figureLeft || button[0].x >= figureRight)
+        << "the advisor stands clear of the button he sends the player to: button " << button[0].x << ".."
+        << button[2].x << ", advisor " << figureLeft << ".." << figureRight;
+  }
   EXPECT_EQ(Overlay().dialog->ShownButton(), nullptr) << "the player has to open the warehouse";
+  // The quit button on the advisor's side leaves the island's bars in sight.
+  int quitShown = 0;
+  for (LumoButton* quit : Overlay().quitButtons->Buttons()) {
+    if (!quit->gameObject()->activeInHierarchy()) continue;
+    ++quitShown;
+    EXPECT_FALSE(Overlap(quit, hud->Objects().cityStatsBars));
+  }
+  EXPECT_EQ(quitShown, 1);
   ASSERT_TRUE(renderer->Screenshot(shots / "event-island-tutorial-warehouse-button.png"));
   Tap(hud->Objects().warehouseButton);
   Run(1);

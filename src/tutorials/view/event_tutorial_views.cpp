@@ -65,8 +65,9 @@ void WeeklyChallengesEventPopupTutorialView::ShowState(State state, AdvisorPosit
           thanks, true);
       break;
     case State::ShowWeeklyRewardText:
-      // The reward sits at the popup's top, where a hand from above would leave the screen.
-      if (popup != nullptr) point(popup->WeeklyRewardTutorialMaskArea(), false, -70, true, 180);
+      // The reward sits at the popup's top, where a hand from above would leave the screen: it points up
+      // from below instead (turned over, the offset runs downwards).
+      if (popup != nullptr) point(popup->WeeklyRewardTutorialMaskArea(), false, 60, true, 180);
       say(DialogPositionType::Bottom, Localization::Key("tutorial_challenges_event_rare_reward"),
           Localization::Key("tutorial.weekly_challenges.show_reward_button"), false);
       break;

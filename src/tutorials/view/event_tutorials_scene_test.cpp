@@ -4,6 +4,7 @@
 // stays away for this event. Screenshots go to the screenshot folder as weekly-tutorial-*.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/base/random.h"
 #include "engine/core/game_object.h"
 #include "engine/core/testing/screenshot_folder.h"
+#include "engine/core/transform.h"
 #include "engine/input/input.h"
 #include "engine/input/scripted_input_source.h"
 #include "engine/render/frame_renderer.h"
@@ -205,6 +207,19 @@ TEST_F(WeeklyChallengesTutorialSceneTest, PointsAtTheButtonThenExplainsThePopupB
     EXPECT_EQ(tutorial->CurrentState(), step.state);
     EXPECT_TRUE(SpotHolds(step.spot));
     EXPECT_EQ(Overlay().pointer->IsShown(), step.pointer);
+    if (step.pointer) {
+      // The hand points at the spot from beside it and leaves it in sight.
+      const engine::Transform* hand = Overlay().pointer->GetParts().pointerOffset->transform()->Find("Hand Picture");
+      ASSERT_NE(hand, nullptr);
+      const auto h = hand->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+      const auto a = step.spot->GetComponent<engine::RectTransform>()->GetWorldCorners();
+      const float handBottom = std::min(h[0].y, h[2].y);
+      const float handTop = std::max(h[0].y, h[2].y);
+      const float spotBottom = std::min(a[0].y, a[2].y);
+      const float spotTop = std::max(a[0].y, a[2].y);
+      EXPECT_TRUE(handTop <= spotBottom + 1 || handBottom >= spotTop - 1)
+          << "hand " << handBottom << ".." << handTop << ", spot " << spotBottom << ".." << spotTop;
+    }
     ASSERT_TRUE(renderer->Screenshot(shots / step.shot));
     if (step.state == State::SkipTasksText) {
       // The mask lets no touch through: the pointed-at discard button does nothing.

@@ -133,8 +133,9 @@ LumoButton* BuildQuitButton(RectTransform& parent, AdvisorPositionType side, con
   // In the top corner of the advisor's side, under the display's top row: clear of the shop's cards,
   // the windows of the popups and the spots a step points at, which keep to the screen's middle.
   const float x = (left ? style.quitButtonMargin : style.quitButtonRightInset) + size.x / 2;
+  const float top = left ? style.quitButtonTop : style.quitButtonRightTop;
   RectTransform* holder = Placed(left ? "Quit Left" : "Quit Right", &parent, {left ? 0.0f : 1.0f, 1}, size,
-                                 {left ? x : -x, -style.quitButtonTop - size.y / 2});
+                                 {left ? x : -x, -top - size.y / 2});
   LumoButton* button = reward_popup_builders::BuildWideButton(*holder, size, 0, ButtonStyleType::RectangleLarge_Red,
                                                               std::nullopt, nullptr);
   RectTransform* icon = Placed("Icon", button->gameObject()->GetComponent<RectTransform>(), {0.5f, 0.5f},

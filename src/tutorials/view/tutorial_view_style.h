@@ -43,8 +43,10 @@ struct TutorialViewStyle {
   engine::Vector2 quitButtonSize{84, 64};
   float quitButtonMargin = 16;
   // From the screen's top, under the display's top row of bars; and, on the right, from the side,
-  // beside the display's column of buttons.
+  // beside the display's column of buttons. The right one stands lower, under the second row of bars
+  // that an event island's display has there.
   float quitButtonTop = 112;
+  float quitButtonRightTop = 184;
   float quitButtonRightInset = 106;
   std::string quitIcon = "icons/close";
 

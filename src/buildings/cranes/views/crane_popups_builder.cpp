@@ -22,6 +22,7 @@
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/hud_regions/hud_region.h"
+#include "src/gui/layout/culture_mirrored_rect.h"
 #include "src/gui/layout/layout_numbers.h"
 #include "src/gui/progress_bars/progress_bar.h"
 #include "src/gui/purchase_buttons/purchase_button_builders.h"
@@ -295,23 +296,27 @@ Popup* BuildCranesOverviewPopup(RectTransform& parent, const std::shared_ptr<con
       ->SetLocalizedString(Localization::Key("limited_time_offer"));
   parts.saleBannerRoot = banner->gameObject();
   parts.salePopupWindow = BuildTimer(w.window, {-(windowSize.x - frameSize.x) / 2 + 40, -top - 4}, frameSize.x - 20);
+  // The store frame and its count-down stand where reading starts.
+  parts.salePopupWindow->gameObject()->AddComponent<CultureMirroredRect>();
 
   RectTransform* frameRoot = Placed("Store", w.window, {0, 1}, frameSize, {40 + frameSize.x / 2, contentY});
+  frameRoot->gameObject()->AddComponent<CultureMirroredRect>();
   parts.iapFrameRoot = frameRoot->gameObject();
   parts.iapFrameView = BuildIAPFrame(frameRoot, buttonSize);
 
   RectTransform* viewport = RectTransform::Create("Cranes", w.window);
   viewport->SetAnchors({0, 1}, {1, 1});
   viewport->SetPivot({0.5f, 0.5f});
-  parts.listLeftWithFrame = 40 + frameSize.x + spacing;
-  parts.listLeftWithoutFrame = 40;
-  viewport->SetOffsetMin({parts.listLeftWithFrame, contentY - contentHeight / 2});
+  parts.listInsetWithFrame = 40 + frameSize.x + spacing;
+  parts.listInsetWithoutFrame = 40;
+  viewport->SetOffsetMin({parts.listInsetWithFrame, contentY - contentHeight / 2});
   viewport->SetOffsetMax({-40, contentY + contentHeight / 2});
   viewport->gameObject()->AddComponent<engine::RectMask2D>();
   viewport->gameObject()->SetActive(false);
   auto* list = viewport->gameObject()->AddComponent<CranesOverviewRecyclerScrollRect>();
   reward_popup_builders::ConfigureCardRow(*list, *viewport, spacing);
   list->SetContentAlignment(3);
+  list->SetFollowsReadingDirection(true);
   list->SetItemSize(itemSize);
   list->SetPrefab([itemSize](engine::Transform& content) { return BuildEntry(content, itemSize); });
   viewport->gameObject()->SetActive(true);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/testing/screenshot_folder.h"
+#include "engine/ui/rect_transform.h"
 #include "src/builder/building_renderer/building_image.h"
 #include "src/builder/building_renderer/building_image_components.h"
 #include "src/buildings/building/building.h"
@@ -237,6 +239,60 @@ TEST_P(CranesOverviewLookTest, TheOverviewPicturesEachBuildingInAFrameOfItsRarit
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CranesOverviewLookTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Arabic" : "English"); });
+
+// The overview read from where the reader starts: the store frame first, then the busy crane, then
+// the idle ones, the list scrolled to its start. Drawn in English and Arabic.
+class CranesOverviewRowTest : public CranePopupsOffscreenTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  // Left, bottom, right and top on screen.
+  static std::array<float, 4> ScreenRect(const engine::Component& component) {
+    const auto corners = component.gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return {std::min(corners[0].x, corners[2].x), std::min(corners[0].y, corners[2].y),
+            std::max(corners[0].x, corners[2].x), std::max(corners[0].y, corners[2].y)};
+  }
+};
+
+TEST_P(CranesOverviewRowTest, TheFrameAndTheCranesReadFromWhereReadingStarts) {
+  const bool arabic = GetParam();
+  if (arabic) Localization::SetCulture(LanguageType::Arabic);
+  CraneManager& cranes = game->CraneManager();
+  cranes.AddCranes(6 - cranes.TotalCraneCount() + static_cast<std::int64_t>(cranes.TemporaryCranesCount()));
+  auto process = Track(3600, CraneType::Permanent, 1);
+  game->PopupManager().RequestSinglePopup(std::make_shared<CranesOverviewPopupRequest>(cranes, true, GameContext::Default));
+  Run(40);
+  auto* popup = Shown<CranesOverviewPopup>();
+  ASSERT_NE(popup, nullptr);
+  CranesOverviewRecyclerScrollRect& list = *popup->GetParts().recyclerScrollRect;
+  ASSERT_TRUE(list.Elements().has_value());
+  const std::size_t count = list.Elements()->size();
+  ASSERT_GE(count, 5u);
+  EXPECT_EQ(list.Elements()->front().CraneProcess, process) << "the order stays the manager's";
+  EXPECT_TRUE(list.enabled()) << "more cranes than fit: the list scrolls";
+  ASSERT_NE(list.ViewAt(0), nullptr) << "the first entry shows at first";
+  ASSERT_NE(list.ViewAt(1), nullptr);
+  EXPECT_EQ(list.ViewAt(count - 1), nullptr);
+  const std::array<float, 4> room = ScreenRect(list);
+  const std::array<float, 4> first = ScreenRect(*list.ViewAt(0));
+  const std::array<float, 4> second = ScreenRect(*list.ViewAt(1));
+  EXPECT_EQ(first[0] > second[0], arabic) << "the second entry follows the first in reading order";
+  const float fromStart = arabic ? room[2] - first[2] : first[0] - room[0];
+  EXPECT_LT(fromStart, 40) << "the list starts scrolled to its reading start";
+  const engine::GameObject* frame = popup->GetParts().iapFrameRoot;
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(frame->activeInHierarchy());
+  const std::array<float, 4> store = ScreenRect(*frame->GetComponent<engine::RectTransform>());
+  if (arabic) {
+    EXPECT_GE(store[0], room[2]) << "the store frame stands right of the list";
+  } else {
+    EXPECT_LE(store[2], room[0]) << "the store frame stands left of the list";
+  }
+  ASSERT_TRUE(renderer->Screenshot(shots / (arabic ? "cranes-overview-row-ar.png" : "cranes-overview-row-en.png")));
+  popup->OnCloseClicked();
+  Run(40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CranesOverviewRowTest, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Arabic" : "English"); });
 
 }  // namespace

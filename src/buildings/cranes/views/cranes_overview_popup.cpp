@@ -15,6 +15,9 @@
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_view_model.h"
 #include "src/popups/popup_views/popup_window.h"
+#include "src/services/localization/culture_info.h"
+#include "src/services/localization/localization.h"
+#include "src/services/localization/localization_culture.h"
 
 namespace isle {
 
@@ -78,8 +81,13 @@ void CranesOverviewPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& /*req
   // Without the store frame (not asked for, or nothing to sell) the list reaches over its place.
   const bool frameShown = showFrame && _parts.iapFrameView != nullptr && _parts.iapFrameView->gameObject()->activeSelf();
   if (_parts.listRect != nullptr) {
+    const float frameSide = frameShown ? _parts.listInsetWithFrame : _parts.listInsetWithoutFrame;
+    const float otherSide = _parts.listInsetWithoutFrame;
+    const bool rightToLeft = Localization::CurrentCulture().Info().IsRightToLeft();
     const engine::Vector2 min = _parts.listRect->offsetMin();
-    _parts.listRect->SetOffsetMin({frameShown ? _parts.listLeftWithFrame : _parts.listLeftWithoutFrame, min.y});
+    const engine::Vector2 max = _parts.listRect->offsetMax();
+    _parts.listRect->SetOffsetMin({rightToLeft ? otherSide : frameSide, min.y});
+    _parts.listRect->SetOffsetMax({-(rightToLeft ? frameSide : otherSide), max.y});
   }
   Fill();
 }

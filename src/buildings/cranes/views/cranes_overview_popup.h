@@ -37,10 +37,12 @@ class CranesOverviewPopup : public Popup {
     CraneIAPFrameView* iapFrameView = nullptr;
     engine::GameObject* saleBannerRoot = nullptr;
     CranesOverviewRecyclerScrollRect* recyclerScrollRect = nullptr;
-    // The list's room: it reaches over the store frame's place without one.
+    // The list's room: it reaches over the store frame's place without one. The insets are on the
+    // frame's side, the left one or, in a language read from the right, the right one; the other
+    // side keeps the inset without the frame.
     engine::RectTransform* listRect = nullptr;
-    float listLeftWithFrame = 0;
-    float listLeftWithoutFrame = 0;
+    float listInsetWithFrame = 0;
+    float listInsetWithoutFrame = 0;
   };
   void SetParts(const Parts& parts) { _parts = parts; }
   const Parts& GetParts() const { return _parts; }

@@ -19,9 +19,7 @@
 #include "src/economy/currencies/reward/reward_extensions.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/popup_views/popup_view_model.h"
-#include "src/services/localization/culture_info.h"
 #include "src/services/localization/localization.h"
-#include "src/services/localization/localization_culture.h"
 
 namespace isle {
 
@@ -123,7 +121,6 @@ void ReceiveRewardPopup::OnPopupOpen(const std::shared_ptr<PopupRequest>& reques
     _parts.bodyText->SetLocalizedString(typed->BodyText().value_or(Localization::Key("daily_reward_received")));
   }
   if (_parts.recyclerScrollRect != nullptr) {
-    _parts.recyclerScrollRect->SetRightToLeft(Localization::CurrentCulture().Info().IsRightToLeft());
     _parts.recyclerScrollRect->Initialize(
         BuildElements(*_reward, _buildingObtainSource, request->Context(), typed->BuildingGroupingType(),
                       CurrencyShownFilter(), CurrentWalkers(), &_walkerLooks));

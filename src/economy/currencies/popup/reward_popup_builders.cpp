@@ -165,6 +165,7 @@ Popup* BuildReceiveRewardPopup(RectTransform& parent, const std::shared_ptr<cons
     viewport->SetAnchors({0.5f, 1}, {0.5f, 1});
     viewport->SetSizeDelta({shown * card + (shown - 1) * layout.cardSpacing, s.listHeight});
   }
+  list->SetFollowsReadingDirection(true);
   list->SetPrefab([](engine::Transform& content) { return reward_view_builders::BuildRewardView(content); });
 
   reward_popup_builders::BuildWideButton(*w.window, {300, 90}, 26, ButtonStyleType::RectangleLarge_Green,

@@ -940,5 +940,58 @@ TEST_P(ReceiveRewardRowTest, TheRowShowsWholeCardsFromWhereReadingStartsAndScrol
 INSTANTIATE_TEST_SUITE_P(Languages, ReceiveRewardRowTest, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Arabic" : "English"); });
 
+// The level-up popup's cards of what a level unlocks, read from where the reader starts.
+class LevelUpRowTest : public ReceiveRewardRowTest {};
+
+TEST_P(LevelUpRowTest, TheUnlocksReadFromWhereReadingStarts) {
+  const bool arabic = GetParam();
+  // More unlocks than the row shows at once.
+  XPLevel& xp = game->XPLevel();
+  const XPLevelProperties* level = nullptr;
+  for (std::int32_t l = xp.Level() + 1; l <= xp.MaxLevel(); ++l) {
+    const XPLevelProperties* candidate = xp.GetLevelProperties(l);
+    if (level == nullptr || candidate->Buildings().size() > level->Buildings().size()) level = candidate;
+  }
+  ASSERT_NE(level, nullptr);
+  ASSERT_GE(level->Buildings().size(), 4u);
+  Build(arabic);
+  popups().RequestSinglePopup(std::make_shared<LevelUpPopupRequest>(*level));
+  Run(40);
+  auto* popup = Shown<LevelUpPopup>();
+  ASSERT_NE(popup, nullptr);
+  LevelUpRewardRecyclerScrollRect& row = *popup->RecyclerScrollRect();
+  ASSERT_TRUE(row.Elements().has_value());
+  const std::size_t count = row.Elements()->size();
+  EXPECT_EQ(row.rightToLeft(), arabic);
+  EXPECT_TRUE(row.enabled()) << "more cards than fit: the row scrolls";
+  ASSERT_NE(row.ViewAt(0), nullptr) << "the first card shows at first";
+  ASSERT_NE(row.ViewAt(1), nullptr);
+  EXPECT_EQ(row.ViewAt(count - 1), nullptr);
+  const std::array<float, 4> room = ScreenRect(&row);
+  const std::array<float, 4> first = ScreenRect(row.ViewAt(0));
+  const std::array<float, 4> second = ScreenRect(row.ViewAt(1));
+  EXPECT_EQ(first[0] > second[0], arabic) << "the second card follows the first in reading order";
+  // The first card stands at the row's starting end.
+  const float fromStart = arabic ? room[2] - first[2] : first[0] - room[0];
+  EXPECT_LT(fromStart, 40) << "the row starts scrolled to its reading start";
+  // Under the cards each amount stands beside its own icon, the icon first as the row reads.
+  const std::vector<CurrencyView*> rewards = popup->ShownRewardViews();
+  ASSERT_FALSE(rewards.empty());
+  for (const CurrencyView* reward : rewards) {
+    const auto* icon = reward->GetComponentInChildren<engine::Image>();
+    const auto* amount = reward->GetComponentInChildren<LumoText>();
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(engine::testing::Centre(icon).x > engine::testing::Centre(amount).x, arabic) << amount->text();
+    EXPECT_EQ(amount->alignment(), arabic ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft);
+  }
+  ASSERT_TRUE(renderer->Screenshot(shots / (arabic ? "rp-level-up-row-ar.png" : "rp-level-up-row-en.png")));
+  popups().CloseAllPopups(true);
+  Run(5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LevelUpRowTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Arabic" : "English"); });
+
 }  // namespace
 }  // namespace isle

@@ -12,6 +12,7 @@
 #include "src/economy/xp_levels/popup/level_up_popup_request.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/layout/culture_horizontal_layout_group.h"
+#include "src/gui/layout/culture_mirrored_rect.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/text/lumo_text_builder.h"
 #include "src/popups/popup_views/popup_layout.h"
@@ -52,10 +53,11 @@ CurrencyView* BuildRewardCurrency(RectTransform& parent, float height) {
   amountRect->SetAnchors({0, 0}, {1, 1});
   amountRect->SetOffsetMin({height + 8, 0});
   amountRect->SetOffsetMax({0, 0});
+  // The icon comes first as the row reads, so each amount stays beside its own icon.
+  iconRect->gameObject()->AddComponent<CultureMirroredRect>();
+  amountRect->gameObject()->AddComponent<CultureMirroredRect>();
   LumoText* amountText = Text(amountRect, TextStyleType::Default_BlueDark, FontSize::Size36, FontSize::Size24);
   amountText->SetDesignedAlignment(engine::TextAnchor::MiddleLeft);
-  // Beside its icon in either reading direction.
-  amountText->SetAdjustAlignment(false);
 
   auto* icon = root->gameObject()->AddComponent<CurrencyIconView>();
   icon->Configure(iconImage, CurrencyViewSettings::SpriteType::Default);
@@ -97,6 +99,7 @@ Popup* BuildLevelUpPopup(RectTransform& parent, const std::shared_ptr<const Popu
 
   auto* list = reward_popup_builders::BuildCardRow<LevelUpRewardRecyclerScrollRect>(*w.window, s.listTop, s.listHeight,
                                                                                     layout.cardSpacing);
+  list->SetFollowsReadingDirection(true);
   list->SetPrefab([](engine::Transform& content) { return reward_view_builders::BuildRewardView(content); });
 
   // The level's currency reward, in a row under the cards.

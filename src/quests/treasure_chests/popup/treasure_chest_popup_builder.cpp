@@ -213,6 +213,7 @@ TreasureChestSingleRewardItem* BuildRewardCard(RectTransform& parent, Vector2 ca
   Picture(Stretched("Back", priceRect), "ui/panels/inset")->SetRaycastTarget(false);
   parts.buildingPriceCurrencyView = BuildCurrencyBox(*priceRect, {priceSize.x - 24, priceSize.y - 4}, priceSize.y - 8,
                                                      FontSize::Size30, true);
+  parts.priceRoot = priceRect->gameObject();
   auto* group = card->gameObject()->AddComponent<engine::CanvasGroup>();
   group->SetBlocksRaycasts(false);
   parts.appearTweener = Scale(card, nullptr, {0.2f, 0.2f, 1}, {1, 1, 1}, 0.35f, Overshoot());

@@ -293,6 +293,9 @@ TEST_F(TreasureChestPopupOffscreenTest, CranesComeOutOneByOneAndHiddenCurrencies
   OpenChest();
   EXPECT_EQ(Chest()->RewardIndex(), 1);
   EXPECT_FALSE(Popup()->GetParts().openingView->Card()->GetParts().buildingPriceCurrencyView->gameObject()->activeSelf());
+  EXPECT_FALSE(Popup()->GetParts().openingView->Card()->GetParts().priceRoot->activeSelf())
+      << "no empty price band over the amount";
+  ASSERT_TRUE(renderer->Screenshot(shots / "chest-crane-card.png"));
   // Each counted tap bursts among the chest's pictures, where the finger landed as the chest's camera
   // sees it; the old card leaves while the new one pops up over a fountain of the currency.
   const auto bursts = [&] {

@@ -32,6 +32,7 @@ void TreasureChestSingleRewardItem::Initialize(const TreasureChestRewardItem& it
     const Currency* cost = item.building != nullptr ? &item.building->BuildingProperties().BaseConstructionCost() : nullptr;
     const bool shown = cost != nullptr && cost->Value() > 0 && cost->ToCurrencyType() != CurrencyType::Unknown;
     price->gameObject()->SetActive(shown);
+    if (_parts.priceRoot != nullptr) _parts.priceRoot->SetActive(shown);
     if (shown) price->Initialize(*cost);
     if (auto* rect = _parts.text != nullptr ? _parts.text->gameObject()->GetComponent<engine::RectTransform>() : nullptr) {
       if (shown) rect->SetAnchoredPosition(rect->anchoredPosition() + engine::Vector2{0, _parts.textRaise});

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 
 namespace engine {
+class GameObject;
 class Image;
 }  // namespace engine
 
@@ -26,6 +27,8 @@ class TreasureChestSingleRewardItem : public engine::Component {
     LumoText* text = nullptr;
     // A building's construction price, under its name, which moves up by the raise to make room.
     CurrencyView* buildingPriceCurrencyView = nullptr;
+    // The price with its backing, hidden with the price so that no empty band covers a currency's amount.
+    engine::GameObject* priceRoot = nullptr;
     float textRaise = 0;
     Tweener* appearTweener = nullptr;
     Tweener* vanishTweener = nullptr;
