@@ -15,6 +15,7 @@
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/hud/currency_animation_target.h"
+#include "src/gui/layout/culture_mirrored_rect.h"
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/layout/layout_numbers.h"
 #include "src/gui/progress_bars/progress_bar_builder.h"
@@ -77,6 +78,8 @@ WeeklyChallengeSlotParts BuildCard(RectTransform* row, WeeklyChallengesEventPopu
                                    Vector2 card, float x, const std::shared_ptr<const QuestIconTable>& icons) {
   WeeklyChallengeSlotParts parts;
   RectTransform* root = Placed("Challenge", row, {0.5f, 0.5f}, card, {x, 0});
+  // The first challenge stands where the reading starts: on the right in a right-to-left language.
+  root->gameObject()->AddComponent<CultureMirroredRect>();
   Picture(Stretched("Card", root), "ui/panels/white")->SetType(engine::Image::Type::Sliced);
   const Vector2 wide{card.x - 40, 64};
   RectTransform* challenge = Stretched("Holding", root);

@@ -265,6 +265,12 @@ TEST_F(WeeklyChallengesPopupOffscreenTest, ReadsRightToLeftInArabic) {
   auto* popup = Shown<WeeklyChallengesEventPopup>();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->GetParts().slots[0].goTo->mainText()->text(), Localization::Translate(Localization::Key("show_me")));
+  // The challenges read from the right: the first stands rightmost.
+  const auto x = [&popup](std::size_t slot) {
+    return popup->GetParts().slots[slot].challengeRoot->GetComponent<engine::RectTransform>()->GetWorldCorners()[0].x;
+  };
+  EXPECT_GT(x(0), x(1));
+  EXPECT_GT(x(1), x(2));
   ASSERT_TRUE(renderer->Screenshot(shots / "weekly-challenges-ar.png"));
   game->PopupManager().CloseAllPopups(true);
   Run(10);
