@@ -150,6 +150,7 @@ std::vector<std::string> FindInTables(const std::filesystem::path& file, const s
 class SecondDayTest : public FirstSessionPlay {
  protected:
   SecondDayTest() : FirstSessionPlay("ISLE_SECOND_DAY_SCREENSHOTS") {
+    eventsFollowTheGuidance = true;
     device.clock = kFirstDay;
     run.emplace(device);
     VardelServerSettings backend;
@@ -305,6 +306,7 @@ class SecondDayTest : public FirstSessionPlay {
     }
     EXPECT_GT(shown, 0) << "the timeline's events are announced";
     EXPECT_FALSE(GetGame().PopupManager().IsShowingPopup());
+    ExpectTheTownIsThePlayersAgain();
     ThePlayerZoomsOutOverTheTown();
     Shot("01-town-after-the-guided-steps");
   }

@@ -153,12 +153,14 @@ void MultiTouchInputModule::ProcessTouchPinch() {
   _pinchEventData.Center = CenterOfSet();
   _pinchEventData.Distance = DistanceOfSet();
   AddVelocityMeasurement(_pinchEventData.Center, Time::unscaledTime());
+  // Kept up also while the fingers rest, so fingers that stop before they lift release at rest
+  // instead of with the speed they had before stopping.
+  _pinchEventData.Velocity = MeasuredVelocity();
   const Vector2 delta = _pinchEventData.Center - previousCenter;
   if (delta.x * delta.x + delta.y * delta.y < 1e-10f && Approximately(_pinchEventData.Distance, previousDistance)) {
     return;
   }
   _pinchEventData.Delta = delta;
-  _pinchEventData.Velocity = MeasuredVelocity();
   const float distance = _pinchEventData.Distance;
   _pinchEventData.ScaleDelta =
       std::fabs(previousDistance) > 1e-9f && std::fabs(distance) > 1e-9f ? distance / previousDistance : 1;

@@ -48,8 +48,32 @@ TEST_F(MultiTouchTest, OneFingerOrTheMousePansWithoutDistance) {
     EXPECT_FLOAT_EQ(e[1].ScaleDelta, 1);
     EXPECT_NEAR(e[1].Velocity.x, 600, 1);  // 10 pixels in a frame of 1/60 s
     EXPECT_EQ(e[2].Pointers, 0);
-    EXPECT_NEAR(e[2].Velocity.x, 600, 1);  // the last pinch's
+    EXPECT_NEAR(e[2].Velocity.x, 600, 1);  // lifted while moving
     EXPECT_EQ(e[2].Target, island->gameObject());
+  }
+}
+
+// The release speed is that of the last three frames, resting ones included: a finger that stops
+// before it lifts lets go at rest, one lifted while moving keeps its speed.
+TEST_F(MultiTouchTest, AFingerThatRestsBeforeLiftingReleasesAtRest) {
+  struct Case {
+    int restingFrames;
+    float releaseSpeed;
+  };
+  int frame = 0;
+  for (const Case c : {Case{0, 600}, Case{1, 300}, Case{2, 0}, Case{6, 0}}) {
+    SCOPED_TRACE(c.restingFrames);
+    island->events.clear();
+    script.Press(frame, {100, 50}).Move(frame + 1, {110, 50}).Move(frame + 2, {120, 50});
+    script.Move(frame + 3, {130, 50}).Release(frame + 4 + c.restingFrames, {130, 50});
+    Run(6 + c.restingFrames);
+    frame += 6 + c.restingFrames;
+    EXPECT_THAT(journal.Take(), ElementsAre("island.BeginPinch", "island.Pinch", "island.Pinch", "island.EndPinch"));
+    ASSERT_EQ(island->events.size(), 4u);
+    EXPECT_NEAR(island->events[2].Velocity.x, 600, 1);  // each pinch still carries the moving speed
+    EXPECT_EQ(island->events[3].Pointers, 0);
+    EXPECT_NEAR(island->events[3].Velocity.x, c.releaseSpeed, 1);
+    EXPECT_NEAR(island->events[3].Velocity.y, 0, 1e-3);
   }
 }
 

@@ -85,6 +85,20 @@ TEST_F(IslandCameraTest, ADragKeepsTheGroundUnderTheFingerAndGlidesOnWhenRelease
               island->CameraOperator().Position()->V, 1e-4);
 }
 
+TEST_F(IslandCameraTest, ADragThatStopsBeforeTheFingerLiftsLeavesTheTownWhereItWasPut) {
+  Enter();
+  const int f = script.frame();
+  script.Press(f, {100, 50}).Move(f + 1, {103, 50}).Move(f + 2, {110, 50}).Move(f + 3, {120, 50});
+  script.Move(f + 4, {130, 50}).Release(f + 9, {130, 50});  // held still for four frames
+  Play(10);
+  const Vector2 released = view->CameraPosition();
+  EXPECT_LT(released.x, 0);
+  EXPECT_FALSE(view->IsAnimating());
+  Play(60);
+  EXPECT_EQ(view->CameraPosition(), released);
+  EXPECT_EQ(engine::Application::targetFrameRate(), FPSLimiter::LimitedFPS());
+}
+
 TEST_F(IslandCameraTest, TheLastPointLookedAtIsWhereTheNextVisitStarts) {
   EXPECT_FALSE(island->Serialize().GetStorageDict(BaseIsland::CameraOperatorKey).Contains(
       IslandCameraOperator::PositionKey));  // nothing was looked at yet

@@ -674,13 +674,22 @@ class FirstSessionPlay : public ::testing::Test {
     Continue("04-tutorial-city-bars");
     Continue("04-tutorial-good-luck");
 
-    EXPECT_EQ(ActiveTutorial(), TutorialType::None);
     EXPECT_TRUE(GetGame().TutorialIntermediary().InitialTutorialFinished());
+    // A live timeline's events wait for the guidance to end and begin within a second of it; the
+    // player lets that second pass before taking the town.
+    Play(45);
+    if (eventsFollowTheGuidance) return;
+    ExpectTheTownIsThePlayersAgain();
+    Screenshot("04-tutorial-done");
+  }
+
+  // Nothing guides, dims or hides the display any more, and a drag pans the town.
+  void ExpectTheTownIsThePlayersAgain() {
+    EXPECT_EQ(ActiveTutorial(), TutorialType::None);
     EXPECT_FALSE(Dialog()->IsShown());
     EXPECT_FALSE(MaskShown());
     EXPECT_TRUE(Hud()->Objects().shopButton->gameObject()->activeInHierarchy());
     EXPECT_TRUE(DragMovesTheCamera()) << "the town is the player's again";
-    Screenshot("04-tutorial-done");
   }
 
   // The guided steps left the camera close on the road; the player wheels back out over the town.
@@ -766,8 +775,8 @@ class FirstSessionPlay : public ::testing::Test {
     }
     return nearest;
   }
-  // A finger drags the town so that the point comes to the middle of the view, slowly enough that
-  // the camera does not glide on when it lifts.
+  // A finger drags the town so that the point comes to the middle of the view, and rests before it
+  // lifts so that the camera does not glide on past it.
   void DragToTheMiddle(Vector2 point) {
     engine::ScriptedInputSource& script = run->script;
     const Vector2 from = kMiddle + (kMiddle - point) * 0.5f;
@@ -775,7 +784,7 @@ class FirstSessionPlay : public ::testing::Test {
     const int frame = script.frame() + 1;
     script.Press(frame, from);
     for (int i = 1; i <= 90; ++i) script.Move(frame + i, from + (to - from) * (i / 90.0f));
-    script.Release(frame + 91, to);
+    script.Release(frame + 96, to);
     Play(120);
   }
   Vector2 SignOnScreen(ExpansionBlockBase& block) const {
@@ -1027,6 +1036,13 @@ class FirstSessionPlay : public ::testing::Test {
     EXPECT_EQ(preview->Area().Index(), target);
     EXPECT_TRUE(preview->CanPlace());
     Screenshot(shot + "-preview");
+    if (placing == Placing::Bought) {
+      // With every crane at work this player waits, the crane bar in view, for one to come free
+      // rather than hire one.
+      EXPECT_TRUE(PlayUntil([&] { return GetGame().CraneManager().AvailableCraneCount() >= kind.ConstructionCranes(); },
+                            30 * 60))
+          << "no crane came free for " << kind.PrefabName();
+    }
     const Currencies walletBefore = GetGame().Balance().GetCurrentBalance();
     const Currency price = GetGame().BuildingsManager().GetConstructionCost(kind);
     Tap(FindInScene<BuildConfirmPopup>(GameScenes::Game)->Objects().confirmButton);
@@ -1369,6 +1385,9 @@ class FirstSessionPlay : public ::testing::Test {
   std::vector<GridIndex> drawnRoad;
   // The first house's view is taken away while its construction ends, to see the step wait for it.
   bool houseAwayWhileItsConstructionEnds = false;
+  // A live timeline's events introduce themselves once the guidance ends: the caller puts them away
+  // and then sees that the town is the player's again.
+  bool eventsFollowTheGuidance = false;
   Building* house = nullptr;
   // The guided steps' house, which the first road connects.
   Building* firstHouse = nullptr;
