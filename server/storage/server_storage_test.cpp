@@ -53,9 +53,7 @@ TEST_P(ServerStorageTest, ASessionIsRefusedFromItsExpiryWhetherOrNotItWasSweptYe
   storage->AddSession("late", account, 5000);
   EXPECT_TRUE(storage->FindSession("early", 999));
   EXPECT_FALSE(storage->FindSession("early", 1000));
-  if (GetParam() == StorageEngine::Sqlite) {
-    EXPECT_EQ(Count("token_hash = 'early'"), "1") << "refused before it was swept";
-  }
+  EXPECT_EQ(Count("token_hash = 'early'"), "1") << "refused before it was swept";
   EXPECT_FALSE(storage->FindSession("early", 1001));
   EXPECT_TRUE(storage->FindSession("late", 1001));
   // A clock set back brings no expired session back, and ending one is refused as ending none.
