@@ -1,8 +1,8 @@
-// The game's server under load from 1, 16 and 64 clients at once on loopback (300 for downloads), on SQLite and (where
-// ISLE_TEST_POSTGRES names one) PostgreSQL: password sign-in at the real hash cost, and a town's
-// 200 KB cloud save uploaded and downloaded. Each client is a keep-alive connection of its own;
-// the figures are requests a second over all of them, the 99th-percentile latency of one, and the
-// requests that got no good answer.
+// The game's server under load from 1, 16 and 64 clients at once on loopback (300 for uploads and
+// downloads), on SQLite and (where ISLE_TEST_POSTGRES names one) PostgreSQL: password sign-in at
+// the real hash cost, and a town's 200 KB cloud save uploaded and downloaded. Each client is a
+// keep-alive connection of its own; the figures are requests a second over all of them, the
+// 99th-percentile latency of one, and the requests that got no good answer.
 #include <httplib.h>
 
 #include <benchmark/benchmark.h>
@@ -219,8 +219,8 @@ BENCHMARK(BM_CloudSaveReply)->ArgName("copied")->Arg(0)->Arg(1)->Unit(benchmark:
   BENCHMARK(name)->ArgName("clients")->Arg(1)->Arg(16)->Arg(64)->Iterations(2)->UseRealTime()->Unit(benchmark::kMillisecond)
 SERVER_BENCH(BM_SignIn_Sqlite);
 SERVER_BENCH(BM_SignIn_Postgres);
-SERVER_BENCH(BM_Upload200KB_Sqlite);
-SERVER_BENCH(BM_Upload200KB_Postgres);
+SERVER_BENCH(BM_Upload200KB_Sqlite)->Arg(300);
+SERVER_BENCH(BM_Upload200KB_Postgres)->Arg(300);
 SERVER_BENCH(BM_Download200KB_Sqlite)->Arg(300);
 SERVER_BENCH(BM_Download200KB_Postgres)->Arg(300);
 

@@ -25,7 +25,10 @@ SqliteAnalyticsStorage::SqliteAnalyticsStorage(const std::filesystem::path& file
                message BLOB NOT NULL))");
 }
 
-SqliteAnalyticsStorage::~SqliteAnalyticsStorage() { sqlite3_close(_db); }
+SqliteAnalyticsStorage::~SqliteAnalyticsStorage() {
+  _statements.Clear();
+  sqlite3_close(_db);
+}
 
 void SqliteAnalyticsStorage::Execute(const char* sql) {
   sqlite::Execute(_db, sql);
@@ -36,7 +39,7 @@ int SqliteAnalyticsStorage::AddEvents(const std::vector<CollectedAnalyticsEvent>
   Execute("BEGIN IMMEDIATE");
   int added = 0;
   try {
-    Statement insert(_db,
+    Statement insert(_db, _statements,
                      "INSERT OR IGNORE INTO analytics_events(table_prefix, quenby_id, event_name, event_timestamp, "
                      "received_at, digest, message) VALUES(?, ?, ?, ?, ?, ?, ?)");
     for (const CollectedAnalyticsEvent& event : events) {
@@ -61,7 +64,7 @@ int SqliteAnalyticsStorage::AddEvents(const std::vector<CollectedAnalyticsEvent>
 
 std::vector<CollectedAnalyticsEvent> SqliteAnalyticsStorage::Events(std::int64_t afterId, int limit) {
   std::lock_guard guard(_lock);
-  Statement select(_db,
+  Statement select(_db, _statements,
                    "SELECT id, table_prefix, quenby_id, event_name, event_timestamp, received_at, digest, message "
                    "FROM analytics_events WHERE id > ? ORDER BY id LIMIT ?");
   select.Int(1, afterId);

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "server/analytics/analytics_storage.h"
+#include "server/storage/sqlite_statement.h"
 
 struct sqlite3;
 
@@ -26,6 +27,7 @@ class SqliteAnalyticsStorage : public IAnalyticsStorage {
 
   std::mutex _lock;
   sqlite3* _db = nullptr;
+  sqlite::StatementCache _statements;
 };
 
 }  // namespace isle::server

@@ -24,12 +24,16 @@ SqliteConsentStorage::SqliteConsentStorage(const std::filesystem::path& file) {
                             ids TEXT NOT NULL))");
 }
 
-SqliteConsentStorage::~SqliteConsentStorage() { sqlite3_close(_db); }
+SqliteConsentStorage::~SqliteConsentStorage() {
+  _statements.Clear();
+  sqlite3_close(_db);
+}
 
 std::int64_t SqliteConsentStorage::AddRecord(const ConsentRecordRow& record) {
   std::lock_guard guard(_lock);
-  Statement insert(_db, "INSERT INTO consent_records(received_at, game_shortcode, sdk_version, install_id, "
-                        "consent_given, time_answered, ids) VALUES(?, ?, ?, ?, ?, ?, ?)");
+  Statement insert(_db, _statements,
+                   "INSERT INTO consent_records(received_at, game_shortcode, sdk_version, install_id, "
+                   "consent_given, time_answered, ids) VALUES(?, ?, ?, ?, ?, ?, ?)");
   insert.Int(1, record.ReceivedAt);
   insert.Text(2, record.GameShortcode);
   insert.Text(3, record.SdkVersion);
@@ -43,8 +47,9 @@ std::int64_t SqliteConsentStorage::AddRecord(const ConsentRecordRow& record) {
 
 std::vector<ConsentRecordRow> SqliteConsentStorage::Records(std::int64_t afterId, int limit) {
   std::lock_guard guard(_lock);
-  Statement select(_db, "SELECT id, received_at, game_shortcode, sdk_version, install_id, consent_given, "
-                        "time_answered, ids FROM consent_records WHERE id > ? ORDER BY id LIMIT ?");
+  Statement select(_db, _statements,
+                   "SELECT id, received_at, game_shortcode, sdk_version, install_id, consent_given, "
+                   "time_answered, ids FROM consent_records WHERE id > ? ORDER BY id LIMIT ?");
   select.Int(1, afterId);
   select.Int(2, limit);
   std::vector<ConsentRecordRow> records;

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "server/consent/consent_storage.h"
+#include "server/storage/sqlite_statement.h"
 
 struct sqlite3;
 
@@ -24,6 +25,7 @@ class SqliteConsentStorage : public IConsentStorage {
  private:
   std::mutex _lock;
   sqlite3* _db = nullptr;
+  sqlite::StatementCache _statements;
 };
 
 }  // namespace isle::server

@@ -20,7 +20,10 @@ SqliteCrashReportStorage::SqliteCrashReportStorage(const std::filesystem::path& 
                fields TEXT NOT NULL))");
 }
 
-SqliteCrashReportStorage::~SqliteCrashReportStorage() { sqlite3_close(_db); }
+SqliteCrashReportStorage::~SqliteCrashReportStorage() {
+  _statements.Clear();
+  sqlite3_close(_db);
+}
 
 void SqliteCrashReportStorage::Execute(const char* sql) {
   sqlite::Execute(_db, sql);
@@ -28,7 +31,7 @@ void SqliteCrashReportStorage::Execute(const char* sql) {
 
 std::int64_t SqliteCrashReportStorage::AddReport(const CrashReportRecord& report) {
   std::lock_guard guard(_lock);
-  Statement insert(_db, "INSERT INTO crash_reports(kind, received_at, fields) VALUES(?, ?, ?)");
+  Statement insert(_db, _statements, "INSERT INTO crash_reports(kind, received_at, fields) VALUES(?, ?, ?)");
   insert.Text(1, report.Kind);
   insert.Int(2, report.ReceivedAt);
   insert.Text(3, report.Fields);
@@ -38,7 +41,8 @@ std::int64_t SqliteCrashReportStorage::AddReport(const CrashReportRecord& report
 
 std::vector<CrashReportRecord> SqliteCrashReportStorage::Reports(std::int64_t afterId, int limit) {
   std::lock_guard guard(_lock);
-  Statement select(_db, "SELECT id, kind, received_at, fields FROM crash_reports WHERE id > ? ORDER BY id LIMIT ?");
+  Statement select(_db, _statements,
+                   "SELECT id, kind, received_at, fields FROM crash_reports WHERE id > ? ORDER BY id LIMIT ?");
   select.Int(1, afterId);
   select.Int(2, limit);
   std::vector<CrashReportRecord> reports;

@@ -79,14 +79,19 @@ SqliteFriendsStorage::SqliteFriendsStorage(const std::filesystem::path& file) {
   }
 }
 
-SqliteFriendsStorage::~SqliteFriendsStorage() { sqlite3_close(_db); }
+SqliteFriendsStorage::~SqliteFriendsStorage() {
+  _statements.Clear();
+  sqlite3_close(_db);
+}
 
 Relation SqliteFriendsStorage::RelationLocked(const std::string& userId, const std::string& otherId) {
-  Statement friends(_db, "SELECT 1 FROM friendships WHERE user_id = ? AND friend_id = ?");
+  Statement friends(_db, _statements, "SELECT 1 FROM friendships WHERE user_id = ? AND friend_id = ?");
   friends.Text(1, userId);
   friends.Text(2, otherId);
   if (friends.Step()) return Relation::Friends;
-  Statement request(_db, "SELECT from_id FROM friend_requests WHERE (from_id = ? AND to_id = ?) OR (from_id = ? AND to_id = ?)");
+  Statement request(
+      _db, _statements,
+      "SELECT from_id FROM friend_requests WHERE (from_id = ? AND to_id = ?) OR (from_id = ? AND to_id = ?)");
   request.Text(1, userId);
   request.Text(2, otherId);
   request.Text(3, otherId);
@@ -102,14 +107,15 @@ Relation SqliteFriendsStorage::RelationOf(const std::string& userId, const std::
 
 std::int64_t SqliteFriendsStorage::FriendCount(const std::string& userId) {
   std::lock_guard guard(_lock);
-  Statement count(_db, "SELECT COUNT(*) FROM friendships WHERE user_id = ?");
+  Statement count(_db, _statements, "SELECT COUNT(*) FROM friendships WHERE user_id = ?");
   count.Text(1, userId);
   return count.Step() ? sqlite3_column_int64(count.statement, 0) : 0;
 }
 
 void SqliteFriendsStorage::AddRequest(const std::string& fromId, const std::string& toId, std::int64_t nowSeconds) {
   std::lock_guard guard(_lock);
-  Statement insert(_db, "INSERT OR IGNORE INTO friend_requests(from_id, to_id, created_at) VALUES(?, ?, ?)");
+  Statement insert(_db, _statements,
+                   "INSERT OR IGNORE INTO friend_requests(from_id, to_id, created_at) VALUES(?, ?, ?)");
   insert.Text(1, fromId);
   insert.Text(2, toId);
   insert.Int(3, nowSeconds);
@@ -118,7 +124,7 @@ void SqliteFriendsStorage::AddRequest(const std::string& fromId, const std::stri
 
 bool SqliteFriendsStorage::RemoveRequest(const std::string& fromId, const std::string& toId) {
   std::lock_guard guard(_lock);
-  Statement remove(_db, "DELETE FROM friend_requests WHERE from_id = ? AND to_id = ?");
+  Statement remove(_db, _statements, "DELETE FROM friend_requests WHERE from_id = ? AND to_id = ?");
   remove.Text(1, fromId);
   remove.Text(2, toId);
   Finish(remove);
@@ -129,13 +135,14 @@ bool SqliteFriendsStorage::AcceptRequest(const std::string& fromId, const std::s
   std::lock_guard guard(_lock);
   sqlite::Execute(_db, "BEGIN IMMEDIATE");
   try {
-    Statement remove(_db, "DELETE FROM friend_requests WHERE from_id = ? AND to_id = ?");
+    Statement remove(_db, _statements, "DELETE FROM friend_requests WHERE from_id = ? AND to_id = ?");
     remove.Text(1, fromId);
     remove.Text(2, toId);
     Finish(remove);
     const bool found = sqlite3_changes(_db) > 0;
     if (found) {
-      Statement insert(_db, "INSERT OR IGNORE INTO friendships(user_id, friend_id, since) VALUES(?, ?, ?), (?, ?, ?)");
+      Statement insert(_db, _statements,
+                       "INSERT OR IGNORE INTO friendships(user_id, friend_id, since) VALUES(?, ?, ?), (?, ?, ?)");
       insert.Text(1, fromId);
       insert.Text(2, toId);
       insert.Int(3, nowSeconds);
@@ -154,7 +161,7 @@ bool SqliteFriendsStorage::AcceptRequest(const std::string& fromId, const std::s
 
 bool SqliteFriendsStorage::RemoveFriendship(const std::string& userId, const std::string& otherId) {
   std::lock_guard guard(_lock);
-  Statement remove(_db,
+  Statement remove(_db, _statements,
                    "DELETE FROM friendships WHERE (user_id = ? AND friend_id = ?) OR (user_id = ? AND friend_id = ?)");
   remove.Text(1, userId);
   remove.Text(2, otherId);
@@ -167,13 +174,15 @@ bool SqliteFriendsStorage::RemoveFriendship(const std::string& userId, const std
 std::vector<std::pair<std::string, Relation>> SqliteFriendsStorage::Relations(const std::string& userId) {
   std::lock_guard guard(_lock);
   std::vector<std::pair<std::string, Relation>> relations;
-  Statement friends(_db, "SELECT friend_id FROM friendships WHERE user_id = ? ORDER BY since, friend_id");
+  Statement friends(_db, _statements, "SELECT friend_id FROM friendships WHERE user_id = ? ORDER BY since, friend_id");
   friends.Text(1, userId);
   while (friends.Step()) relations.emplace_back(friends.ColumnText(0), Relation::Friends);
-  Statement outgoing(_db, "SELECT to_id FROM friend_requests WHERE from_id = ? ORDER BY created_at, to_id");
+  Statement outgoing(_db, _statements,
+                     "SELECT to_id FROM friend_requests WHERE from_id = ? ORDER BY created_at, to_id");
   outgoing.Text(1, userId);
   while (outgoing.Step()) relations.emplace_back(outgoing.ColumnText(0), Relation::Outgoing);
-  Statement incoming(_db, "SELECT from_id FROM friend_requests WHERE to_id = ? ORDER BY created_at, from_id");
+  Statement incoming(_db, _statements,
+                     "SELECT from_id FROM friend_requests WHERE to_id = ? ORDER BY created_at, from_id");
   incoming.Text(1, userId);
   while (incoming.Step()) relations.emplace_back(incoming.ColumnText(0), Relation::Incoming);
   return relations;
@@ -181,7 +190,7 @@ std::vector<std::pair<std::string, Relation>> SqliteFriendsStorage::Relations(co
 
 std::optional<std::string> SqliteFriendsStorage::InviteCodeOf(const std::string& userId) {
   std::lock_guard guard(_lock);
-  Statement find(_db, "SELECT code FROM invite_codes WHERE user_id = ?");
+  Statement find(_db, _statements, "SELECT code FROM invite_codes WHERE user_id = ?");
   find.Text(1, userId);
   if (!find.Step()) return std::nullopt;
   return find.ColumnText(0);
@@ -189,7 +198,7 @@ std::optional<std::string> SqliteFriendsStorage::InviteCodeOf(const std::string&
 
 bool SqliteFriendsStorage::SetInviteCode(const std::string& userId, const std::string& code) {
   std::lock_guard guard(_lock);
-  Statement insert(_db, "INSERT OR IGNORE INTO invite_codes(user_id, code) VALUES(?, ?)");
+  Statement insert(_db, _statements, "INSERT OR IGNORE INTO invite_codes(user_id, code) VALUES(?, ?)");
   insert.Text(1, userId);
   insert.Text(2, code);
   Finish(insert);
@@ -198,7 +207,7 @@ bool SqliteFriendsStorage::SetInviteCode(const std::string& userId, const std::s
 
 std::optional<std::string> SqliteFriendsStorage::OwnerOfInviteCode(const std::string& code) {
   std::lock_guard guard(_lock);
-  Statement find(_db, "SELECT user_id FROM invite_codes WHERE code = ?");
+  Statement find(_db, _statements, "SELECT user_id FROM invite_codes WHERE code = ?");
   find.Text(1, code);
   if (!find.Step()) return std::nullopt;
   return find.ColumnText(0);
@@ -206,8 +215,9 @@ std::optional<std::string> SqliteFriendsStorage::OwnerOfInviteCode(const std::st
 
 void SqliteFriendsStorage::AddGift(const GiftRecord& gift) {
   std::lock_guard guard(_lock);
-  Statement insert(_db, "INSERT INTO gifts(gift_id, from_id, to_id, gift_type, created_at, expires_at, redeemed) "
-                        "VALUES(?, ?, ?, ?, ?, ?, ?)");
+  Statement insert(_db, _statements,
+                   "INSERT INTO gifts(gift_id, from_id, to_id, gift_type, created_at, expires_at, redeemed) "
+                   "VALUES(?, ?, ?, ?, ?, ?, ?)");
   insert.Text(1, gift.GiftId);
   insert.Text(2, gift.FromUserId);
   insert.Text(3, gift.ToUserId);
@@ -220,7 +230,7 @@ void SqliteFriendsStorage::AddGift(const GiftRecord& gift) {
 
 std::optional<GiftRecord> SqliteFriendsStorage::FindGift(const std::string& giftId) {
   std::lock_guard guard(_lock);
-  Statement find(_db, (std::string("SELECT ") + kGiftColumns + " FROM gifts WHERE gift_id = ?").c_str());
+  Statement find(_db, _statements, (std::string("SELECT ") + kGiftColumns + " FROM gifts WHERE gift_id = ?").c_str());
   find.Text(1, giftId);
   if (!find.Step()) return std::nullopt;
   return GiftRow(find);
@@ -228,7 +238,7 @@ std::optional<GiftRecord> SqliteFriendsStorage::FindGift(const std::string& gift
 
 bool SqliteFriendsStorage::MarkRedeemed(const std::string& giftId) {
   std::lock_guard guard(_lock);
-  Statement update(_db, "UPDATE gifts SET redeemed = 1 WHERE gift_id = ? AND redeemed = 0");
+  Statement update(_db, _statements, "UPDATE gifts SET redeemed = 1 WHERE gift_id = ? AND redeemed = 0");
   update.Text(1, giftId);
   Finish(update);
   return sqlite3_changes(_db) > 0;
@@ -237,10 +247,11 @@ bool SqliteFriendsStorage::MarkRedeemed(const std::string& giftId) {
 std::vector<GiftRecord> SqliteFriendsStorage::OpenGifts(const std::string& userId, const std::string& otherId,
                                                         std::int64_t nowSeconds) {
   std::lock_guard guard(_lock);
-  Statement find(_db, (std::string("SELECT ") + kGiftColumns +
-                       " FROM gifts WHERE ((from_id = ? AND to_id = ?) OR (from_id = ? AND to_id = ?)) "
-                       "AND redeemed = 0 AND expires_at > ? ORDER BY created_at, gift_id")
-                          .c_str());
+  Statement find(_db, _statements,
+                 (std::string("SELECT ") + kGiftColumns +
+                  " FROM gifts WHERE ((from_id = ? AND to_id = ?) OR (from_id = ? AND to_id = ?)) "
+                  "AND redeemed = 0 AND expires_at > ? ORDER BY created_at, gift_id")
+                     .c_str());
   find.Text(1, userId);
   find.Text(2, otherId);
   find.Text(3, otherId);
@@ -253,7 +264,8 @@ std::vector<GiftRecord> SqliteFriendsStorage::OpenGifts(const std::string& userI
 
 std::optional<ProfileRecord> SqliteFriendsStorage::FindProfile(const std::string& userId) {
   std::lock_guard guard(_lock);
-  Statement find(_db, (std::string("SELECT ") + kProfileColumns + " FROM profiles WHERE user_id = ?").c_str());
+  Statement find(_db, _statements,
+                 (std::string("SELECT ") + kProfileColumns + " FROM profiles WHERE user_id = ?").c_str());
   find.Text(1, userId);
   if (!find.Step()) return std::nullopt;
   return ProfileRow(find);
@@ -263,9 +275,10 @@ void SqliteFriendsStorage::PutProfile(const ProfileRecord& profile) {
   std::lock_guard guard(_lock);
   nlohmann::json custom = nlohmann::json::object();
   for (const auto& [key, value] : profile.Custom) custom[key] = value;
-  Statement upsert(_db, "INSERT INTO profiles(user_id, display_name, player_level, custom_json) VALUES(?, ?, ?, ?) "
-                        "ON CONFLICT(user_id) DO UPDATE SET display_name = excluded.display_name, "
-                        "player_level = excluded.player_level, custom_json = excluded.custom_json");
+  Statement upsert(_db, _statements,
+                   "INSERT INTO profiles(user_id, display_name, player_level, custom_json) VALUES(?, ?, ?, ?) "
+                   "ON CONFLICT(user_id) DO UPDATE SET display_name = excluded.display_name, "
+                   "player_level = excluded.player_level, custom_json = excluded.custom_json");
   upsert.Text(1, profile.UserId);
   upsert.Text(2, profile.DisplayName);
   upsert.Int(3, profile.PlayerLevel);
@@ -276,10 +289,11 @@ void SqliteFriendsStorage::PutProfile(const ProfileRecord& profile) {
 std::vector<ProfileRecord> SqliteFriendsStorage::ProfilesInLevelRange(std::int32_t minLevel, std::int32_t maxLevel,
                                                                       int amount, const std::string& excludingUserId) {
   std::lock_guard guard(_lock);
-  Statement find(_db, (std::string("SELECT ") + kProfileColumns +
-                       " FROM profiles WHERE player_level >= ? AND player_level < ? AND user_id <> ? "
-                       "ORDER BY random() LIMIT ?")
-                          .c_str());
+  Statement find(_db, _statements,
+                 (std::string("SELECT ") + kProfileColumns +
+                  " FROM profiles WHERE player_level >= ? AND player_level < ? AND user_id <> ? "
+                  "ORDER BY random() LIMIT ?")
+                     .c_str());
   find.Int(1, minLevel);
   find.Int(2, maxLevel);
   find.Text(3, excludingUserId);
@@ -297,7 +311,7 @@ void SqliteFriendsStorage::RemoveAccount(const std::string& userId) {
                             "DELETE FROM friendships WHERE user_id = ?1 OR friend_id = ?1",
                             "DELETE FROM invite_codes WHERE user_id = ?1", "DELETE FROM gifts WHERE from_id = ?1 OR to_id = ?1",
                             "DELETE FROM profiles WHERE user_id = ?1"}) {
-      Statement remove(_db, sql);
+      Statement remove(_db, _statements, sql);
       remove.Text(1, userId);
       Finish(remove);
     }

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "server/friends/friends_storage.h"
+#include "server/storage/sqlite_statement.h"
 
 struct sqlite3;
 
@@ -47,6 +48,7 @@ class SqliteFriendsStorage : public IFriendsStorage {
 
   std::recursive_mutex _lock;
   sqlite3* _db = nullptr;
+  sqlite::StatementCache _statements;
 };
 
 }  // namespace isle::server

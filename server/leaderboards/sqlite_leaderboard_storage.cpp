@@ -70,13 +70,16 @@ SqliteLeaderboardStorage::SqliteLeaderboardStorage(const std::filesystem::path& 
   }
 }
 
-SqliteLeaderboardStorage::~SqliteLeaderboardStorage() { sqlite3_close(_db); }
+SqliteLeaderboardStorage::~SqliteLeaderboardStorage() {
+  _statements.Clear();
+  sqlite3_close(_db);
+}
 
 void SqliteLeaderboardStorage::UpsertSimpleLocked(const std::string& gameVersion, const SimpleScoreRecord& entry,
                                                   std::int64_t nowMillis, std::int64_t* reachedAtOut) {
   const std::int64_t sortKey = LeaderboardSortKey(entry.TotalScore);
   // An unchanged total keeps the time it was first reached.
-  Statement upsert(_db,
+  Statement upsert(_db, _statements,
                    "INSERT INTO simple_scores(game_version, user_id, display_name, xp_level, primary_score, "
                    "secondary_score, tertiary_score, total_score, sort_key, reached_at) "
                    "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
@@ -126,10 +129,10 @@ void SqliteLeaderboardStorage::AddSimpleScores(const std::string& gameVersion,
 
 std::int64_t SqliteLeaderboardStorage::SimpleRankLocked(const std::string& gameVersion, std::int64_t sortKey,
                                                         std::int64_t reachedAt, const std::string& userId) {
-  Statement above(_db, "SELECT COUNT(*) FROM simple_scores WHERE game_version = ? AND sort_key > ?");
+  Statement above(_db, _statements, "SELECT COUNT(*) FROM simple_scores WHERE game_version = ? AND sort_key > ?");
   above.Text(1, gameVersion);
   above.Int(2, sortKey);
-  Statement tiedBefore(_db,
+  Statement tiedBefore(_db, _statements,
                        "SELECT COUNT(*) FROM simple_scores WHERE game_version = ? AND sort_key = ? "
                        "AND (reached_at, user_id) < (?, ?)");
   tiedBefore.Text(1, gameVersion);
@@ -141,7 +144,7 @@ std::int64_t SqliteLeaderboardStorage::SimpleRankLocked(const std::string& gameV
 
 std::vector<SimpleScoreRecord> SqliteLeaderboardStorage::SimpleRowsLocked(const std::string& gameVersion,
                                                                           std::int64_t offset, int amount) {
-  Statement select(_db,
+  Statement select(_db, _statements,
                    "SELECT user_id, display_name, xp_level, primary_score, secondary_score, tertiary_score, "
                    "total_score FROM simple_scores WHERE game_version = ? "
                    "ORDER BY sort_key DESC, reached_at, user_id LIMIT ? OFFSET ?");
@@ -173,13 +176,13 @@ std::vector<SimpleScoreRecord> SqliteLeaderboardStorage::SimpleAround(const std:
                                                                       std::int64_t totalScore, int amount) {
   std::lock_guard guard(_lock);
   const std::int64_t sortKey = LeaderboardSortKey(totalScore);
-  Statement countAbove(_db, "SELECT COUNT(*) FROM simple_scores WHERE game_version = ? AND sort_key > ?");
+  Statement countAbove(_db, _statements, "SELECT COUNT(*) FROM simple_scores WHERE game_version = ? AND sort_key > ?");
   countAbove.Text(1, gameVersion);
   countAbove.Int(2, sortKey);
   const std::int64_t position = Count(countAbove);
   // The nearest entries on either side, read along the index from the score outwards.
   auto read = [&](const char* sql) {
-    Statement select(_db, sql);
+    Statement select(_db, _statements, sql);
     select.Text(1, gameVersion);
     select.Int(2, sortKey);
     select.Int(3, amount);
@@ -211,7 +214,7 @@ std::vector<SimpleScoreRecord> SqliteLeaderboardStorage::SimpleAround(const std:
 std::optional<SimpleScoreRecord> SqliteLeaderboardStorage::SimpleEntry(const std::string& gameVersion,
                                                                        const std::string& userId) {
   std::lock_guard guard(_lock);
-  Statement select(_db,
+  Statement select(_db, _statements,
                    "SELECT display_name, xp_level, primary_score, secondary_score, tertiary_score, total_score, "
                    "sort_key, reached_at FROM simple_scores WHERE game_version = ? AND user_id = ?");
   select.Text(1, gameVersion);
@@ -233,14 +236,14 @@ std::optional<SimpleScoreRecord> SqliteLeaderboardStorage::SimpleEntry(const std
 
 std::int64_t SqliteLeaderboardStorage::SimpleCount(const std::string& gameVersion) {
   std::lock_guard guard(_lock);
-  Statement all(_db, "SELECT COUNT(*) FROM simple_scores WHERE game_version = ?");
+  Statement all(_db, _statements, "SELECT COUNT(*) FROM simple_scores WHERE game_version = ?");
   all.Text(1, gameVersion);
   return Count(all);
 }
 
 std::int64_t SqliteLeaderboardStorage::SimpleRankOfScore(const std::string& gameVersion, std::int64_t totalScore) {
   std::lock_guard guard(_lock);
-  Statement above(_db, "SELECT COUNT(*) FROM simple_scores WHERE game_version = ? AND sort_key > ?");
+  Statement above(_db, _statements, "SELECT COUNT(*) FROM simple_scores WHERE game_version = ? AND sort_key > ?");
   above.Text(1, gameVersion);
   above.Int(2, LeaderboardSortKey(totalScore));
   return Count(above);
@@ -250,7 +253,7 @@ EventScoreRecord SqliteLeaderboardStorage::PostEventScore(std::int64_t eventId, 
                                                           const EventScoreRecord& entry, std::int64_t nowMillis) {
   std::lock_guard guard(_lock);
   return InTransaction(_db, [&] {
-    Statement upsert(_db,
+    Statement upsert(_db, _statements,
                      "INSERT INTO event_scores(event_id, user_id, display_name, game_version, xp_level, score, "
                      "reached_at) VALUES(?, ?, ?, ?, ?, ?, ?) "
                      "ON CONFLICT(event_id, user_id) DO UPDATE SET display_name = excluded.display_name, "
@@ -267,10 +270,10 @@ EventScoreRecord SqliteLeaderboardStorage::PostEventScore(std::int64_t eventId, 
     const std::int64_t reachedAt = upsert.Step() ? sqlite3_column_int64(upsert.statement, 0) : nowMillis;
     while (upsert.Step()) {
     }
-    Statement above(_db, "SELECT COUNT(*) FROM event_scores WHERE event_id = ? AND score > ?");
+    Statement above(_db, _statements, "SELECT COUNT(*) FROM event_scores WHERE event_id = ? AND score > ?");
     above.Int(1, eventId);
     above.Int(2, entry.Score);
-    Statement tiedBefore(_db,
+    Statement tiedBefore(_db, _statements,
                          "SELECT COUNT(*) FROM event_scores WHERE event_id = ? AND score = ? "
                          "AND (reached_at, user_id) < (?, ?)");
     tiedBefore.Int(1, eventId);
@@ -285,7 +288,7 @@ EventScoreRecord SqliteLeaderboardStorage::PostEventScore(std::int64_t eventId, 
 
 std::vector<EventScoreRecord> SqliteLeaderboardStorage::EventRowsLocked(std::int64_t eventId, std::int64_t offset,
                                                                         int amount) {
-  Statement select(_db,
+  Statement select(_db, _statements,
                    "SELECT user_id, display_name, xp_level, score FROM event_scores WHERE event_id = ? "
                    "ORDER BY score DESC, reached_at, user_id LIMIT ? OFFSET ?");
   select.Int(1, eventId);
@@ -312,12 +315,12 @@ std::vector<EventScoreRecord> SqliteLeaderboardStorage::EventTop(std::int64_t ev
 std::vector<EventScoreRecord> SqliteLeaderboardStorage::EventAround(std::int64_t eventId, std::int32_t score,
                                                                     int amount) {
   std::lock_guard guard(_lock);
-  Statement countAbove(_db, "SELECT COUNT(*) FROM event_scores WHERE event_id = ? AND score > ?");
+  Statement countAbove(_db, _statements, "SELECT COUNT(*) FROM event_scores WHERE event_id = ? AND score > ?");
   countAbove.Int(1, eventId);
   countAbove.Int(2, score);
   const std::int64_t position = Count(countAbove);
   auto read = [&](const char* sql) {
-    Statement select(_db, sql);
+    Statement select(_db, _statements, sql);
     select.Int(1, eventId);
     select.Int(2, score);
     select.Int(3, amount);
@@ -345,7 +348,7 @@ void SqliteLeaderboardStorage::RemoveAccount(const std::string& userId) {
   std::lock_guard guard(_lock);
   InTransaction(_db, [&] {
     for (const char* sql : {"DELETE FROM simple_scores WHERE user_id = ?", "DELETE FROM event_scores WHERE user_id = ?"}) {
-      Statement remove(_db, sql);
+      Statement remove(_db, _statements, sql);
       remove.Text(1, userId);
       while (remove.Step()) {
       }

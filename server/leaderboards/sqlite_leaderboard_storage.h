@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "server/leaderboards/leaderboard_storage.h"
+#include "server/storage/sqlite_statement.h"
 
 struct sqlite3;
 
@@ -48,6 +49,7 @@ class SqliteLeaderboardStorage : public ILeaderboardStorage {
 
   std::mutex _lock;
   sqlite3* _db = nullptr;
+  sqlite::StatementCache _statements;
 };
 
 }  // namespace isle::server

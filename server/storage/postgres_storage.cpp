@@ -123,6 +123,10 @@ std::optional<AccountRecord> FirstAccount(const pqxx::result& result) {
   return ReadAccount(result[0], 0);
 }
 
+auto SessionsExpiredBy(pqxx::nontransaction& work) {
+  return [&work](std::int64_t upTo) { work.exec_params("DELETE FROM sessions WHERE expires_at <= $1", upTo); };
+}
+
 }  // namespace
 
 PostgresStorage::PostgresStorage(const std::string& connectionString, std::size_t maxConnections)
@@ -286,6 +290,7 @@ void PostgresStorage::ClearFailedLogins(const std::string& nameKey) {
 bool PostgresStorage::RemoveSession(const std::string& tokenHash) {
   return _pool->Run([&](pqxx::connection& connection) {
     pqxx::nontransaction work(connection);
+    _sessionSweep.SweepOwed(SessionsExpiredBy(work));  // one a lookup found expired is not there to remove
     return work.exec_params("DELETE FROM sessions WHERE token_hash = $1", tokenHash).affected_rows() > 0;
   });
 }
@@ -293,6 +298,7 @@ bool PostgresStorage::RemoveSession(const std::string& tokenHash) {
 void PostgresStorage::RemoveOtherSessions(const std::string& accountId, const std::string& keptTokenHash) {
   _pool->Run([&](pqxx::connection& connection) {
     pqxx::nontransaction work(connection);
+    _sessionSweep.SweepOwed(SessionsExpiredBy(work));
     work.exec_params("DELETE FROM sessions WHERE account_id = $1 AND token_hash <> $2", accountId, keptTokenHash);
   });
 }
@@ -309,6 +315,8 @@ void PostgresStorage::AddSession(const std::string& tokenHash, const std::string
                                  std::int64_t expiresAtSeconds) {
   _pool->Run([&](pqxx::connection& connection) {
     pqxx::nontransaction work(connection);
+    // Sweeps owed by earlier lookups cover the sessions there were then, never this one.
+    _sessionSweep.SweepOwed(SessionsExpiredBy(work));
     work.exec_params("INSERT INTO sessions(token_hash, account_id, expires_at) VALUES ($1, $2, $3)", tokenHash,
                      accountId, expiresAtSeconds);
   });
@@ -317,7 +325,7 @@ void PostgresStorage::AddSession(const std::string& tokenHash, const std::string
 std::optional<AccountRecord> PostgresStorage::FindSession(const std::string& tokenHash, std::int64_t nowSeconds) {
   return _pool->Run([&](pqxx::connection& connection) {
     pqxx::nontransaction work(connection);
-    work.exec_params("DELETE FROM sessions WHERE expires_at <= $1", nowSeconds);
+    _sessionSweep.NoteLookup(nowSeconds, _sweepLock, SessionsExpiredBy(work));
     return FirstAccount(work.exec_params(std::string("SELECT ") + kAccountColumns +
                                              " FROM sessions s JOIN accounts a ON a.id = s.account_id "
                                              "WHERE s.token_hash = $1 AND s.expires_at > $2",

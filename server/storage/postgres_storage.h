@@ -4,9 +4,11 @@
 
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "server/storage/server_storage.h"
+#include "server/storage/session_sweep.h"
 
 namespace isle::server {
 
@@ -63,6 +65,10 @@ class PostgresStorage : public IServerStorage {
   void Migrate();
 
   std::unique_ptr<PostgresPool> _pool;
+  // The sweeps this process's lookups owe; each process keeps its own, as every lookup refuses an
+  // expired session by itself.
+  std::mutex _sweepLock;
+  SessionSweep _sessionSweep;
 };
 
 }  // namespace isle::server

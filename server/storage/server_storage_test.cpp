@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/testing/temp_folder.h"
+#include "server/storage/session_sweep.h"
 #include "server/storage/sqlite_storage.h"
 #include "server/testing/scratch_storage.h"
 
@@ -52,9 +53,7 @@ TEST_P(ServerStorageTest, ASessionIsRefusedFromItsExpiryWhetherOrNotItWasSweptYe
   storage->AddSession("late", account, 5000);
   EXPECT_TRUE(storage->FindSession("early", 999));
   EXPECT_FALSE(storage->FindSession("early", 1000));
-  if (GetParam() == StorageEngine::Sqlite) {
-    EXPECT_EQ(Count("token_hash = 'early'"), "1") << "refused before it was swept";
-  }
+  EXPECT_EQ(Count("token_hash = 'early'"), "1") << "refused before it was swept";
   EXPECT_FALSE(storage->FindSession("early", 1001));
   EXPECT_TRUE(storage->FindSession("late", 1001));
   // A clock set back brings no expired session back, and ending one is refused as ending none.
@@ -71,11 +70,19 @@ TEST_P(ServerStorageTest, SessionsExpiredForAWhileAreSweptFromTheTable) {
   for (int s = 0; s < 5; ++s) storage->AddSession("old-" + std::to_string(s), account, 2000 + s);
   storage->AddSession("kept", account, 9000);
   ASSERT_TRUE(storage->FindSession("kept", 1900));
-  for (std::int64_t now = 2000; now <= 2010 + SqliteStorage::kSessionSweepSeconds; now += 10) {
+  for (std::int64_t now = 2000; now <= 2010 + SessionSweep::kSweepSeconds; now += 10) {
     ASSERT_TRUE(storage->FindSession("kept", now));
   }
   EXPECT_EQ(Count("expires_at <= 2010"), "0");
   EXPECT_EQ(Count("token_hash = 'kept'"), "1");
+}
+
+TEST_P(ServerStorageTest, AWriteRefusedLeavesTheStorageFitForTheNext) {
+  storage->AddSession("token", account, 9000);
+  EXPECT_THROW(storage->AddSession("token", account, 9000), StorageError);
+  storage->AddSession("other", account, 9000);
+  EXPECT_TRUE(storage->FindSession("other", 100));
+  EXPECT_TRUE(storage->FindSession("token", 100));
 }
 
 TEST_P(ServerStorageTest, ReadsSeeEveryWriteCommittedBeforeThem) {

@@ -10,6 +10,35 @@
 
 namespace isle::server::sqlite {
 
+namespace {
+
+// SQLite counts the memory it holds under one lock for the whole process, taken on every allocation
+// of every connection; nothing here reads the count. It can be turned off only before SQLite starts,
+// so it is at the program's start, before any thread could open a database.
+[[maybe_unused]] const bool kMemoryCountOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+
+}  // namespace
+
+void StatementCache::Clear() {
+  for (auto& [sql, kept] : _kept) sqlite3_finalize(kept.statement);
+  _kept.clear();
+}
+
+StatementCache::Kept* StatementCache::Take(sqlite3* db, const char* sql) {
+  auto found = _kept.find(std::string_view(sql));
+  if (found == _kept.end()) {
+    Kept kept;
+    if (sqlite3_prepare_v2(db, sql, -1, &kept.statement, nullptr) != SQLITE_OK) {
+      sqlite3_finalize(kept.statement);
+      Fail(db, "prepare");
+    }
+    found = _kept.emplace(sql, kept).first;
+  }
+  if (found->second.lent) return nullptr;
+  found->second.lent = true;
+  return &found->second;
+}
+
 void Fail(sqlite3* db, const char* what) {
   throw StorageError(std::string("SQLite could not ") + what + ": " + (db != nullptr ? sqlite3_errmsg(db) : "no db"));
 }

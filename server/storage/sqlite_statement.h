@@ -4,9 +4,13 @@
 
 #include <sqlite3.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace isle::server::sqlite {
 
@@ -24,11 +28,56 @@ void KeepOwnerOnly(const std::filesystem::path& file);
 // Runs a statement that takes no values; throws StorageError.
 void Execute(sqlite3* db, const char* sql);
 
+// The statements one connection has prepared, kept until it closes: parsing a statement costs more
+// than running most of them. Used by one call at a time, as its connection is; cleared before the
+// connection closes, which SQLite refuses while any statement is left.
+class StatementCache {
+ public:
+  StatementCache() = default;
+  ~StatementCache() { Clear(); }
+  StatementCache(const StatementCache&) = delete;
+  StatementCache& operator=(const StatementCache&) = delete;
+
+  void Clear();
+
+ private:
+  friend struct Statement;
+  struct Kept {
+    sqlite3_stmt* statement = nullptr;
+    bool lent = false;
+  };
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view sql) const { return std::hash<std::string_view>()(sql); }
+  };
+  // Null when the statement is lent already, to a call that runs it inside another use of itself.
+  Kept* Take(sqlite3* db, const char* sql);
+
+  std::unordered_map<std::string, Kept, Hash, std::equal_to<>> _kept;
+};
+
 struct Statement {
+  // Prepared for this one use.
   Statement(sqlite3* db_, const char* sql) : db(db_) {
     if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) Fail(db, "prepare");
   }
-  ~Statement() { sqlite3_finalize(statement); }
+  // Kept in `cache`, which holds statements of `db_` alone; given back reset and unbound, so it holds
+  // no snapshot and no value of this call, even when the call throws.
+  Statement(sqlite3* db_, StatementCache& cache, const char* sql) : db(db_), _kept(cache.Take(db_, sql)) {
+    if (_kept != nullptr) {
+      statement = _kept->statement;
+    } else if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+      Fail(db, "prepare");
+    }
+  }
+  ~Statement() {
+    if (_kept == nullptr) {
+      sqlite3_finalize(statement);
+      return;
+    }
+    Reset();
+    _kept->lent = false;
+  }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 
@@ -62,6 +111,9 @@ struct Statement {
 
   sqlite3* db;
   sqlite3_stmt* statement = nullptr;
+
+ private:
+  StatementCache::Kept* _kept = nullptr;
 };
 
 }  // namespace isle::server::sqlite

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <condition_variable>
-#include <limits>
 #include <string>
 #include <thread>
 #include <utility>
@@ -17,49 +16,44 @@
 
 namespace isle::server {
 
-// A prepared statement with its values bound by position, so no outside text becomes SQL.
+// A statement with its values bound by position, so no outside text becomes SQL, and its columns
+// read by number.
 class SqliteStorage::Statement {
  public:
-  Statement(sqlite3* db, const char* sql) : _db(db) {
-    if (sqlite3_prepare_v2(db, sql, -1, &_statement, nullptr) != SQLITE_OK) Fail("prepare");
-  }
-  ~Statement() { sqlite3_finalize(_statement); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
+  // Prepared for this one use, as what runs once is.
+  Statement(sqlite3* db, const char* sql) : _statement(db, sql) {}
+  Statement(sqlite3* db, sqlite::StatementCache& cache, const char* sql) : _statement(db, cache, sql) {}
 
   Statement& Bind(const std::string& text) {
-    if (sqlite3_bind_text(_statement, ++_index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) !=
-        SQLITE_OK) {
-      Fail("bind");
-    }
+    _statement.Text(++_index, text);
     return *this;
   }
   Statement& Bind(std::int64_t value) {
-    if (sqlite3_bind_int64(_statement, ++_index, value) != SQLITE_OK) Fail("bind");
+    _statement.Int(++_index, value);
     return *this;
   }
   // True while a row is there.
-  bool Step() {
-    const int result = sqlite3_step(_statement);
-    if (result == SQLITE_ROW) return true;
-    if (result == SQLITE_DONE) return false;
-    Fail("step");
-    return false;
-  }
+  bool Step() { return _statement.Step(); }
   std::string Text(int column) const {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
-    return text != nullptr ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_statement, column))) : "";
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement.statement, column));
+    return text != nullptr
+               ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(_statement.statement, column)))
+               : "";
   }
-  std::int64_t Int(int column) const { return sqlite3_column_int64(_statement, column); }
-  int Changes() const { return sqlite3_changes(_db); }
+  std::int64_t Int(int column) const { return sqlite3_column_int64(_statement.statement, column); }
+  int Changes() const { return sqlite3_changes(_statement.db); }
 
  private:
-  [[noreturn]] void Fail(const char* what) const {
-    throw StorageError(std::string("SQLite could not ") + what + ": " + sqlite3_errmsg(_db));
-  }
-  sqlite3* _db;
-  sqlite3_stmt* _statement = nullptr;
+  sqlite::Statement _statement;
   int _index = 0;
+};
+
+// A connection lent to one call, with the statements it keeps.
+struct SqliteStorage::Connection {
+  sqlite3* db;
+  sqlite::StatementCache& statements;
+
+  Statement Prepare(const char* sql) const { return Statement(db, statements, sql); }
 };
 
 namespace {
@@ -147,41 +141,49 @@ AccountRecord ReadAccount(const auto& statement, int first) {
                        statement.Int(first + 3) != 0};
 }
 
-constexpr std::int64_t kNothingOwed = std::numeric_limits<std::int64_t>::min();
-// Far enough back that the first lookup sweeps, near enough that subtracting it cannot overflow.
-constexpr std::int64_t kNeverSwept = std::numeric_limits<std::int64_t>::min() / 2;
-
 }  // namespace
 
 // Read-only connections, opened when first needed up to a limit and lent to one call at a time. A
-// statement lives no longer than its call, so no connection keeps an old snapshot between calls.
+// statement is reset when its call ends, so no connection keeps an old snapshot between calls.
 class SqliteStorage::ReaderPool {
  public:
   ReaderPool(std::filesystem::path file, std::size_t max) : _file(std::move(file)), _max(max) {}
-  ~ReaderPool() {
-    for (sqlite3* db : _idle) sqlite3_close(db);
-  }
   ReaderPool(const ReaderPool&) = delete;
   ReaderPool& operator=(const ReaderPool&) = delete;
 
+  struct Reader {
+    explicit Reader(sqlite3* db_) : db(db_) {}
+    ~Reader() {
+      statements.Clear();
+      sqlite3_close(db);
+    }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    sqlite3* const db;
+    sqlite::StatementCache statements;
+  };
+
   struct Lease {
-    explicit Lease(ReaderPool& pool_) : pool(pool_), db(pool_.Borrow()) {}
-    ~Lease() { pool.GiveBack(db); }
+    explicit Lease(ReaderPool& pool_) : pool(pool_), reader(pool_.Borrow()) {}
+    ~Lease() { pool.GiveBack(std::move(reader)); }
     Lease(const Lease&) = delete;
     Lease& operator=(const Lease&) = delete;
 
+    Connection connection() const { return Connection{reader->db, reader->statements}; }
+
     ReaderPool& pool;
-    sqlite3* const db;
+    std::unique_ptr<Reader> reader;
   };
 
  private:
-  sqlite3* Borrow() {
+  std::unique_ptr<Reader> Borrow() {
     std::unique_lock guard(_lock);
     _freed.wait(guard, [&] { return !_idle.empty() || _open < _max; });
     if (!_idle.empty()) {
-      sqlite3* db = _idle.back();
+      std::unique_ptr<Reader> reader = std::move(_idle.back());
       _idle.pop_back();
-      return db;
+      return reader;
     }
     ++_open;
     guard.unlock();
@@ -189,7 +191,7 @@ class SqliteStorage::ReaderPool {
     // Each connection is used by one thread at a time, so SQLite's own locking of it is not needed.
     if (sqlite3_open_v2(_file.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
       sqlite3_busy_timeout(db, 5000);
-      return db;
+      return std::make_unique<Reader>(db);
     }
     const std::string message = db != nullptr ? sqlite3_errmsg(db) : "out of memory";
     sqlite3_close(db);
@@ -199,10 +201,10 @@ class SqliteStorage::ReaderPool {
     _freed.notify_one();
     throw StorageError("SQLite could not open " + _file.string() + " to read: " + message);
   }
-  void GiveBack(sqlite3* db) {
+  void GiveBack(std::unique_ptr<Reader> reader) {
     {
       std::lock_guard guard(_lock);
-      _idle.push_back(db);
+      _idle.push_back(std::move(reader));
     }
     _freed.notify_one();
   }
@@ -211,7 +213,7 @@ class SqliteStorage::ReaderPool {
   const std::size_t _max;
   std::mutex _lock;
   std::condition_variable _freed;
-  std::vector<sqlite3*> _idle;
+  std::vector<std::unique_ptr<Reader>> _idle;
   std::size_t _open = 0;
 };
 
@@ -219,16 +221,18 @@ template <class Work>
 auto SqliteStorage::Read(Work&& work) {
   if (!_readers) {
     std::lock_guard guard(_lock);
-    return work(_db);
+    return work(Connection{_db, *_statements});
   }
   ReaderPool::Lease lease(*_readers);
-  return work(lease.db);
+  return work(lease.connection());
 }
+
+SqliteStorage::Statement SqliteStorage::Writing(const char* sql) { return Statement(_db, *_statements, sql); }
 
 template <class... Values>
 std::optional<AccountRecord> SqliteStorage::ReadAccountOf(const char* sql, const Values&... values) {
-  return Read([&](sqlite3* db) -> std::optional<AccountRecord> {
-    Statement find(db, sql);
+  return Read([&](const Connection& connection) -> std::optional<AccountRecord> {
+    Statement find = connection.Prepare(sql);
     (find.Bind(values), ...);
     if (!find.Step()) return std::nullopt;
     return ReadAccount(find, 0);
@@ -236,7 +240,7 @@ std::optional<AccountRecord> SqliteStorage::ReadAccountOf(const char* sql, const
 }
 
 SqliteStorage::SqliteStorage(const std::filesystem::path& file, std::size_t maxReaders)
-    : _sweepOwedUpTo(kNothingOwed), _sessionsSweptAt(kNeverSwept) {
+    : _statements(std::make_unique<sqlite::StatementCache>()) {
   if (sodium_init() < 0) throw StorageError("libsodium could not start");
   sqlite::KeepOwnerOnly(file);
   if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
@@ -253,6 +257,7 @@ SqliteStorage::SqliteStorage(const std::filesystem::path& file, std::size_t maxR
     Execute("PRAGMA foreign_keys=ON");
     Migrate();
   } catch (...) {
+    _statements->Clear();
     sqlite3_close(_db);
     _db = nullptr;
     throw;
@@ -266,6 +271,7 @@ SqliteStorage::SqliteStorage(const std::filesystem::path& file, std::size_t maxR
 SqliteStorage::~SqliteStorage() {
   // The writer closes last, so that it is the one that checkpoints the journal into the file.
   _readers.reset();
+  _statements->Clear();
   sqlite3_close(_db);
 }
 
@@ -325,8 +331,8 @@ void SqliteStorage::BackfillUsernameKeys() {
 }
 
 int SqliteStorage::SchemaVersion() {
-  return Read([](sqlite3* db) {
-    Statement read(db, "SELECT version FROM schema_version");
+  return Read([](const Connection& connection) {
+    Statement read = connection.Prepare("SELECT version FROM schema_version");
     return read.Step() ? static_cast<int>(read.Int(0)) : 0;
   });
 }
@@ -339,17 +345,17 @@ std::optional<AccountRecord> SqliteStorage::CreatePasswordAccount(const std::str
   try {
     const std::string key = UsernameKey(username).value_or(username);
     {
-      Statement taken(_db, "SELECT 1 FROM password_logins WHERE username = ? OR username_key = ?");
+      Statement taken = Writing("SELECT 1 FROM password_logins WHERE username = ? OR username_key = ?");
       if (taken.Bind(username).Bind(key).Step()) {
         Execute("ROLLBACK");
         return std::nullopt;
       }
     }
     AccountRecord account{NewAccountId(), username, nowSeconds, false};
-    Statement insertAccount(_db, "INSERT INTO accounts(id, display_name, created_at) VALUES (?, ?, ?)");
+    Statement insertAccount = Writing("INSERT INTO accounts(id, display_name, created_at) VALUES (?, ?, ?)");
     insertAccount.Bind(account.Id).Bind(account.DisplayName).Bind(nowSeconds).Step();
-    Statement insertLogin(
-        _db, "INSERT INTO password_logins(username, account_id, password_hash, username_key) VALUES (?, ?, ?, ?)");
+    Statement insertLogin =
+        Writing("INSERT INTO password_logins(username, account_id, password_hash, username_key) VALUES (?, ?, ?, ?)");
     insertLogin.Bind(username).Bind(account.Id).Bind(passwordHash).Bind(key).Step();
     Execute("COMMIT");
     return account;
@@ -360,28 +366,31 @@ std::optional<AccountRecord> SqliteStorage::CreatePasswordAccount(const std::str
 }
 
 namespace {
-constexpr const char* kLoginSelect =
+const std::string kLoginSelect =
     "SELECT a.id, a.display_name, a.created_at, a.marked_as_cheater, p.username, p.password_hash "
     "FROM password_logins p JOIN accounts a ON a.id = p.account_id WHERE ";
+const std::string kLoginByName = kLoginSelect + "p.username = ?";
+const std::string kLoginByKey = kLoginSelect + "p.username_key = ?";
+const std::string kLoginOfAccount = kLoginSelect + "p.account_id = ?";
 }  // namespace
 
 std::optional<PasswordLogin> SqliteStorage::FindPasswordLogin(const std::string& username) {
-  return Read([&](sqlite3* db) -> std::optional<PasswordLogin> {
+  return Read([&](const Connection& connection) -> std::optional<PasswordLogin> {
     {
-      Statement find(db, (std::string(kLoginSelect) + "p.username = ?").c_str());
+      Statement find = connection.Prepare(kLoginByName.c_str());
       if (find.Bind(username).Step()) return PasswordLogin{ReadAccount(find, 0), find.Text(4), find.Text(5)};
     }
     const std::optional<std::string> key = UsernameKey(username);
     if (!key) return std::nullopt;
-    Statement find(db, (std::string(kLoginSelect) + "p.username_key = ?").c_str());
+    Statement find = connection.Prepare(kLoginByKey.c_str());
     if (!find.Bind(*key).Step()) return std::nullopt;
     return PasswordLogin{ReadAccount(find, 0), find.Text(4), find.Text(5)};
   });
 }
 
 std::optional<PasswordLogin> SqliteStorage::FindPasswordLoginOfAccount(const std::string& accountId) {
-  return Read([&](sqlite3* db) -> std::optional<PasswordLogin> {
-    Statement find(db, (std::string(kLoginSelect) + "p.account_id = ?").c_str());
+  return Read([&](const Connection& connection) -> std::optional<PasswordLogin> {
+    Statement find = connection.Prepare(kLoginOfAccount.c_str());
     if (!find.Bind(accountId).Step()) return std::nullopt;
     return PasswordLogin{ReadAccount(find, 0), find.Text(4), find.Text(5)};
   });
@@ -389,37 +398,37 @@ std::optional<PasswordLogin> SqliteStorage::FindPasswordLoginOfAccount(const std
 
 bool SqliteStorage::SetPasswordHash(const std::string& accountId, const std::string& passwordHash) {
   std::lock_guard guard(_lock);
-  Statement update(_db, "UPDATE password_logins SET password_hash = ? WHERE account_id = ?");
+  Statement update = Writing("UPDATE password_logins SET password_hash = ? WHERE account_id = ?");
   update.Bind(passwordHash).Bind(accountId).Step();
   return update.Changes() > 0;
 }
 
 void SqliteStorage::AddFailedLogin(const std::string& nameKey, std::int64_t nowSeconds) {
   std::lock_guard guard(_lock);
-  Statement insert(_db, "INSERT INTO failed_logins(name_key, failed_at) VALUES (?, ?)");
+  Statement insert = Writing("INSERT INTO failed_logins(name_key, failed_at) VALUES (?, ?)");
   insert.Bind(nameKey).Bind(nowSeconds).Step();
 }
 
 std::int64_t SqliteStorage::CountFailedLogins(const std::string& nameKey, std::int64_t sinceSeconds) {
   std::lock_guard guard(_lock);
   {
-    Statement forget(_db, "DELETE FROM failed_logins WHERE failed_at <= ?");
+    Statement forget = Writing("DELETE FROM failed_logins WHERE failed_at <= ?");
     forget.Bind(sinceSeconds).Step();
   }
-  Statement count(_db, "SELECT COUNT(*) FROM failed_logins WHERE name_key = ?");
+  Statement count = Writing("SELECT COUNT(*) FROM failed_logins WHERE name_key = ?");
   return count.Bind(nameKey).Step() ? count.Int(0) : 0;
 }
 
 void SqliteStorage::ClearFailedLogins(const std::string& nameKey) {
   std::lock_guard guard(_lock);
-  Statement remove(_db, "DELETE FROM failed_logins WHERE name_key = ?");
+  Statement remove = Writing("DELETE FROM failed_logins WHERE name_key = ?");
   remove.Bind(nameKey).Step();
 }
 
 bool SqliteStorage::RemoveSession(const std::string& tokenHash) {
   std::lock_guard guard(_lock);
   SweepOwedSessions();  // one that a lookup found expired is not there to remove
-  Statement remove(_db, "DELETE FROM sessions WHERE token_hash = ?");
+  Statement remove = Writing("DELETE FROM sessions WHERE token_hash = ?");
   remove.Bind(tokenHash).Step();
   return remove.Changes() > 0;
 }
@@ -427,7 +436,7 @@ bool SqliteStorage::RemoveSession(const std::string& tokenHash) {
 void SqliteStorage::RemoveOtherSessions(const std::string& accountId, const std::string& keptTokenHash) {
   std::lock_guard guard(_lock);
   SweepOwedSessions();
-  Statement remove(_db, "DELETE FROM sessions WHERE account_id = ? AND token_hash <> ?");
+  Statement remove = Writing("DELETE FROM sessions WHERE account_id = ? AND token_hash <> ?");
   remove.Bind(accountId).Bind(keptTokenHash).Step();
 }
 
@@ -440,45 +449,21 @@ void SqliteStorage::AddSession(const std::string& tokenHash, const std::string& 
   std::lock_guard guard(_lock);
   // Sweeps owed by earlier lookups cover the sessions there were then, never this one.
   SweepOwedSessions();
-  Statement insert(_db, "INSERT INTO sessions(token_hash, account_id, expires_at) VALUES (?, ?, ?)");
+  Statement insert = Writing("INSERT INTO sessions(token_hash, account_id, expires_at) VALUES (?, ?, ?)");
   insert.Bind(tokenHash).Bind(accountId).Bind(expiresAtSeconds).Step();
 }
 
-// A lookup's sweep is owed rather than done: the lookup refuses an expired session by itself, and
-// the owed sweep is done before anything could tell the difference, that is, before a session is
-// added or removed and before a lookup whose clock is behind it (a session once expired stays
-// refused), besides once every kSessionSweepSeconds so the table does not grow.
-void SqliteStorage::NoteSessionClock(std::int64_t nowSeconds) {
-  std::int64_t owed = _sweepOwedUpTo.load();
-  while (owed < nowSeconds && !_sweepOwedUpTo.compare_exchange_weak(owed, nowSeconds)) {
-  }
-  const auto due = [&] {
-    return nowSeconds < _sweepOwedUpTo.load() || nowSeconds - _sessionsSweptAt.load() >= kSessionSweepSeconds;
-  };
-  if (!due()) return;
-  std::lock_guard guard(_lock);
-  if (!due()) return;  // another lookup swept meanwhile
-  SweepOwedSessions();
-  _sessionsSweptAt = nowSeconds;
+void SqliteStorage::SweepOwedSessions() {
+  _sessionSweep.SweepOwed([&](std::int64_t upTo) { DeleteSessionsExpiredBy(upTo); });
 }
 
-void SqliteStorage::SweepOwedSessions() {
-  const std::int64_t upTo = _sweepOwedUpTo.exchange(kNothingOwed);
-  if (upTo == kNothingOwed) return;
-  try {
-    Statement expire(_db, "DELETE FROM sessions WHERE expires_at <= ?");
-    expire.Bind(upTo).Step();
-  } catch (...) {
-    std::int64_t owed = _sweepOwedUpTo.load();
-    while (owed < upTo && !_sweepOwedUpTo.compare_exchange_weak(owed, upTo)) {
-    }
-    throw;
-  }
-  _sessionsSweptAt = upTo;
+void SqliteStorage::DeleteSessionsExpiredBy(std::int64_t upTo) {
+  Statement expire = Writing("DELETE FROM sessions WHERE expires_at <= ?");
+  expire.Bind(upTo).Step();
 }
 
 std::optional<AccountRecord> SqliteStorage::FindSession(const std::string& tokenHash, std::int64_t nowSeconds) {
-  NoteSessionClock(nowSeconds);
+  _sessionSweep.NoteLookup(nowSeconds, _lock, [&](std::int64_t upTo) { DeleteSessionsExpiredBy(upTo); });
   return ReadAccountOf(
       "SELECT a.id, a.display_name, a.created_at, a.marked_as_cheater FROM sessions s "
       "JOIN accounts a ON a.id = s.account_id WHERE s.token_hash = ? AND s.expires_at > ?",
@@ -488,7 +473,7 @@ std::optional<AccountRecord> SqliteStorage::FindSession(const std::string& token
 bool SqliteStorage::DeleteAccount(const std::string& accountId) {
   std::lock_guard guard(_lock);
   // The logins, sessions and saves go with it (ON DELETE CASCADE).
-  Statement remove(_db, "DELETE FROM accounts WHERE id = ?");
+  Statement remove = Writing("DELETE FROM accounts WHERE id = ?");
   remove.Bind(accountId).Step();
   return remove.Changes() > 0;
 }
@@ -496,9 +481,9 @@ bool SqliteStorage::DeleteAccount(const std::string& accountId) {
 void SqliteStorage::AddPlatformRefreshToken(const std::string& tokenHash, const PlatformRefreshToken& token,
                                             std::int64_t expiresAtSeconds) {
   std::lock_guard guard(_lock);
-  Statement insert(_db,
-                   "INSERT INTO platform_refresh_tokens(token_hash, provider, subject, account_id, expires_at) "
-                   "VALUES (?, ?, ?, ?, ?)");
+  Statement insert = Writing(
+      "INSERT INTO platform_refresh_tokens(token_hash, provider, subject, account_id, expires_at) "
+      "VALUES (?, ?, ?, ?, ?)");
   insert.Bind(tokenHash).Bind(token.Provider).Bind(token.Subject).Bind(token.AccountId).Bind(expiresAtSeconds).Step();
 }
 
@@ -506,10 +491,10 @@ std::optional<PlatformRefreshToken> SqliteStorage::FindPlatformRefreshToken(cons
                                                                            std::int64_t nowSeconds) {
   std::lock_guard guard(_lock);
   {
-    Statement expire(_db, "DELETE FROM platform_refresh_tokens WHERE expires_at <= ?");
+    Statement expire = Writing("DELETE FROM platform_refresh_tokens WHERE expires_at <= ?");
     expire.Bind(nowSeconds).Step();
   }
-  Statement find(_db, "SELECT provider, subject, account_id FROM platform_refresh_tokens WHERE token_hash = ?");
+  Statement find = Writing("SELECT provider, subject, account_id FROM platform_refresh_tokens WHERE token_hash = ?");
   if (!find.Bind(tokenHash).Step()) return std::nullopt;
   return PlatformRefreshToken{find.Text(0), find.Text(1), find.Text(2)};
 }
@@ -517,17 +502,17 @@ std::optional<PlatformRefreshToken> SqliteStorage::FindPlatformRefreshToken(cons
 void SqliteStorage::AddLinkCode(const std::string& codeHash, const std::string& accountId,
                                 std::int64_t expiresAtSeconds) {
   std::lock_guard guard(_lock);
-  Statement insert(_db, "INSERT INTO link_codes(code_hash, account_id, expires_at) VALUES (?, ?, ?)");
+  Statement insert = Writing("INSERT INTO link_codes(code_hash, account_id, expires_at) VALUES (?, ?, ?)");
   insert.Bind(codeHash).Bind(accountId).Bind(expiresAtSeconds).Step();
 }
 
 std::optional<std::string> SqliteStorage::FindLinkCode(const std::string& codeHash, std::int64_t nowSeconds) {
   std::lock_guard guard(_lock);
   {
-    Statement expire(_db, "DELETE FROM link_codes WHERE expires_at <= ?");
+    Statement expire = Writing("DELETE FROM link_codes WHERE expires_at <= ?");
     expire.Bind(nowSeconds).Step();
   }
-  Statement find(_db, "SELECT account_id FROM link_codes WHERE code_hash = ?");
+  Statement find = Writing("SELECT account_id FROM link_codes WHERE code_hash = ?");
   if (!find.Bind(codeHash).Step()) return std::nullopt;
   return find.Text(0);
 }
@@ -537,16 +522,16 @@ bool SqliteStorage::LinkAccount(const std::string& codeHash, const std::string& 
   std::lock_guard guard(_lock);
   Execute("BEGIN IMMEDIATE");
   try {
-    Statement use(_db, "DELETE FROM link_codes WHERE code_hash = ? AND account_id = ? AND expires_at > ?");
+    Statement use = Writing("DELETE FROM link_codes WHERE code_hash = ? AND account_id = ? AND expires_at > ?");
     use.Bind(codeHash).Bind(toAccountId).Bind(nowSeconds).Step();
     if (use.Changes() == 0) {
       Execute("ROLLBACK");
       return false;
     }
-    Statement link(_db,
-                   "INSERT INTO account_links(from_account_id, game_id, to_account_id, linked_at) VALUES (?, ?, ?, ?) "
-                   "ON CONFLICT(from_account_id, game_id) DO UPDATE SET to_account_id = excluded.to_account_id, "
-                   "linked_at = excluded.linked_at");
+    Statement link = Writing(
+        "INSERT INTO account_links(from_account_id, game_id, to_account_id, linked_at) VALUES (?, ?, ?, ?) "
+        "ON CONFLICT(from_account_id, game_id) DO UPDATE SET to_account_id = excluded.to_account_id, "
+        "linked_at = excluded.linked_at");
     link.Bind(fromAccountId).Bind(gameId).Bind(toAccountId).Bind(nowSeconds).Step();
     Execute("COMMIT");
     return true;
@@ -564,10 +549,10 @@ std::optional<AccountRecord> SqliteStorage::FindLinkTarget(const std::string& ac
 }
 
 std::optional<CloudSaveRecord> SqliteStorage::GetCloudSave(const std::string& accountId, const std::string& gameId) {
-  return Read([&](sqlite3* db) -> std::optional<CloudSaveRecord> {
-    Statement find(db,
-                   "SELECT account_id, game_id, game_version, player_level, display_name, save_guid, save_state_guid, "
-                   "pushed_millis, payload, device_id FROM cloud_saves WHERE account_id = ? AND game_id = ?");
+  return Read([&](const Connection& connection) -> std::optional<CloudSaveRecord> {
+    Statement find = connection.Prepare(
+        "SELECT account_id, game_id, game_version, player_level, display_name, save_guid, save_state_guid, "
+        "pushed_millis, payload, device_id FROM cloud_saves WHERE account_id = ? AND game_id = ?");
     if (!find.Bind(accountId).Bind(gameId).Step()) return std::nullopt;
     CloudSaveRecord save;
     save.OwnerAccountId = find.Text(0);
@@ -587,13 +572,13 @@ std::optional<CloudSaveRecord> SqliteStorage::GetCloudSave(const std::string& ac
 void SqliteStorage::PutCloudSave(const CloudSaveRecord& save) {
   std::lock_guard guard(_lock);
   // One statement is one transaction: a kill mid-write leaves the previous row as it was.
-  Statement upsert(_db,
-                   "INSERT INTO cloud_saves(account_id, game_id, game_version, player_level, display_name, save_guid, "
-                   "save_state_guid, pushed_millis, payload, device_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                   "ON CONFLICT(account_id, game_id) DO UPDATE SET game_version = excluded.game_version, "
-                   "player_level = excluded.player_level, display_name = excluded.display_name, "
-                   "save_guid = excluded.save_guid, save_state_guid = excluded.save_state_guid, "
-                   "pushed_millis = excluded.pushed_millis, payload = excluded.payload, device_id = excluded.device_id");
+  Statement upsert = Writing(
+      "INSERT INTO cloud_saves(account_id, game_id, game_version, player_level, display_name, save_guid, "
+      "save_state_guid, pushed_millis, payload, device_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+      "ON CONFLICT(account_id, game_id) DO UPDATE SET game_version = excluded.game_version, "
+      "player_level = excluded.player_level, display_name = excluded.display_name, "
+      "save_guid = excluded.save_guid, save_state_guid = excluded.save_state_guid, "
+      "pushed_millis = excluded.pushed_millis, payload = excluded.payload, device_id = excluded.device_id");
   upsert.Bind(save.OwnerAccountId)
       .Bind(save.GameId)
       .Bind(save.GameVersion)
@@ -609,58 +594,62 @@ void SqliteStorage::PutCloudSave(const CloudSaveRecord& save) {
 
 bool SqliteStorage::SetAdmin(const std::string& accountId, bool isAdmin) {
   std::lock_guard guard(_lock);
-  Statement update(_db, "UPDATE accounts SET is_admin = ? WHERE id = ?");
+  Statement update = Writing("UPDATE accounts SET is_admin = ? WHERE id = ?");
   update.Bind(std::int64_t{isAdmin ? 1 : 0}).Bind(accountId).Step();
   return update.Changes() > 0;
 }
 
 bool SqliteStorage::SetMarkedAsCheater(const std::string& accountId, bool marked) {
   std::lock_guard guard(_lock);
-  Statement update(_db, "UPDATE accounts SET marked_as_cheater = ? WHERE id = ?");
+  Statement update = Writing("UPDATE accounts SET marked_as_cheater = ? WHERE id = ?");
   update.Bind(std::int64_t{marked ? 1 : 0}).Bind(accountId).Step();
   return update.Changes() > 0;
 }
 
 std::optional<AccountAdminRecord> SqliteStorage::FindAccountAdminRecord(const std::string& accountId) {
-  return Read([&](sqlite3* db) -> std::optional<AccountAdminRecord> {
+  return Read([&](const Connection& connection) -> std::optional<AccountAdminRecord> {
     // One snapshot, so the account and its links agree with each other.
-    sqlite::Execute(db, "BEGIN");
+    sqlite::Execute(connection.db, "BEGIN");
     try {
-      std::optional<AccountAdminRecord> record = ReadAccountAdminRecord(db, accountId);
-      sqlite::Execute(db, "COMMIT");
+      std::optional<AccountAdminRecord> record = ReadAccountAdminRecord(connection, accountId);
+      sqlite::Execute(connection.db, "COMMIT");
       return record;
     } catch (...) {
-      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      sqlite3_exec(connection.db, "ROLLBACK", nullptr, nullptr, nullptr);
       throw;
     }
   });
 }
 
-std::optional<AccountAdminRecord> SqliteStorage::ReadAccountAdminRecord(sqlite3* db, const std::string& accountId) {
+std::optional<AccountAdminRecord> SqliteStorage::ReadAccountAdminRecord(const Connection& connection,
+                                                                        const std::string& accountId) {
   AccountAdminRecord record;
   {
-    Statement find(db,
-                   "SELECT id, display_name, created_at, marked_as_cheater, is_admin, "
-                   "EXISTS(SELECT 1 FROM password_logins p WHERE p.account_id = accounts.id) FROM accounts WHERE id = ?");
+    Statement find = connection.Prepare(
+        "SELECT id, display_name, created_at, marked_as_cheater, is_admin, "
+        "EXISTS(SELECT 1 FROM password_logins p WHERE p.account_id = accounts.id) FROM accounts WHERE id = ?");
     if (!find.Bind(accountId).Step()) return std::nullopt;
     record.Account = ReadAccount(find, 0);
     record.IsAdmin = find.Int(4) != 0;
     record.HasPasswordLogin = find.Int(5) != 0;
   }
-  Statement to(db, "SELECT game_id, to_account_id, linked_at FROM account_links WHERE from_account_id = ? "
-                   "ORDER BY game_id");
+  Statement to = connection.Prepare(
+      "SELECT game_id, to_account_id, linked_at FROM account_links WHERE from_account_id = ? "
+      "ORDER BY game_id");
   to.Bind(accountId);
   while (to.Step()) record.LinkedTo.push_back({to.Text(0), to.Text(1), to.Int(2)});
-  Statement from(db, "SELECT game_id, from_account_id, linked_at FROM account_links WHERE to_account_id = ? "
-                     "ORDER BY game_id, linked_at, from_account_id");
+  Statement from = connection.Prepare(
+      "SELECT game_id, from_account_id, linked_at FROM account_links WHERE to_account_id = ? "
+      "ORDER BY game_id, linked_at, from_account_id");
   from.Bind(accountId);
   while (from.Step()) record.LinkedFrom.push_back({from.Text(0), from.Text(1), from.Int(2)});
   return record;
 }
 
 std::optional<std::string> SqliteStorage::FindAccountIdByDisplayName(const std::string& displayName) {
-  return Read([&](sqlite3* db) -> std::optional<std::string> {
-    Statement find(db, "SELECT id FROM accounts WHERE display_name = ? ORDER BY created_at, id LIMIT 1");
+  return Read([&](const Connection& connection) -> std::optional<std::string> {
+    Statement find =
+        connection.Prepare("SELECT id FROM accounts WHERE display_name = ? ORDER BY created_at, id LIMIT 1");
     if (!find.Bind(displayName).Step()) return std::nullopt;
     return find.Text(0);
   });
@@ -680,9 +669,9 @@ AccountRecord SqliteStorage::FindOrCreatePlatformAccount(const std::string& prov
   Execute("BEGIN IMMEDIATE");
   try {
     {
-      Statement find(_db,
-                     "SELECT a.id, a.display_name, a.created_at, a.marked_as_cheater FROM platform_logins p "
-                     "JOIN accounts a ON a.id = p.account_id WHERE p.provider = ? AND p.subject = ?");
+      Statement find = Writing(
+          "SELECT a.id, a.display_name, a.created_at, a.marked_as_cheater FROM platform_logins p "
+          "JOIN accounts a ON a.id = p.account_id WHERE p.provider = ? AND p.subject = ?");
       if (find.Bind(provider).Bind(subject).Step()) {
         AccountRecord found = ReadAccount(find, 0);
         Execute("COMMIT");
@@ -690,9 +679,9 @@ AccountRecord SqliteStorage::FindOrCreatePlatformAccount(const std::string& prov
       }
     }
     AccountRecord account{NewAccountId(), displayName, nowSeconds, false};
-    Statement insertAccount(_db, "INSERT INTO accounts(id, display_name, created_at) VALUES (?, ?, ?)");
+    Statement insertAccount = Writing("INSERT INTO accounts(id, display_name, created_at) VALUES (?, ?, ?)");
     insertAccount.Bind(account.Id).Bind(account.DisplayName).Bind(nowSeconds).Step();
-    Statement insertLogin(_db, "INSERT INTO platform_logins(provider, subject, account_id) VALUES (?, ?, ?)");
+    Statement insertLogin = Writing("INSERT INTO platform_logins(provider, subject, account_id) VALUES (?, ?, ?)");
     insertLogin.Bind(provider).Bind(subject).Bind(account.Id).Step();
     Execute("COMMIT");
     return account;

@@ -3,7 +3,6 @@
 // every write committed before it began.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -11,17 +10,19 @@
 #include <mutex>
 
 #include "server/storage/server_storage.h"
+#include "server/storage/session_sweep.h"
 
 struct sqlite3;
 
 namespace isle::server {
 
+namespace sqlite {
+class StatementCache;
+}  // namespace sqlite
+
 class SqliteStorage : public IServerStorage {
  public:
   static constexpr int kSchemaVersion = 7;
-  // Sweeping expired sessions out is a write, so lookups do it at most this often by their clock;
-  // each lookup refuses an expired session itself, swept or not.
-  static constexpr std::int64_t kSessionSweepSeconds = 60;
 
   // At most `maxReaders` reads at once (0: one for each core); a database in memory is read on the
   // writing connection, the only one that sees it. Throws StorageError when the file cannot be
@@ -67,6 +68,7 @@ class SqliteStorage : public IServerStorage {
 
  private:
   class Statement;
+  struct Connection;
   class ReaderPool;
   template <class Work>
   auto Read(Work&& work);
@@ -74,18 +76,19 @@ class SqliteStorage : public IServerStorage {
   template <class... Values>
   std::optional<AccountRecord> ReadAccountOf(const char* sql, const Values&... values);
   void Execute(const char* sql);
+  Statement Writing(const char* sql);  // with _lock held
   void Migrate();
   void BackfillUsernameKeys();
-  void NoteSessionClock(std::int64_t nowSeconds);
-  void SweepOwedSessions();  // with _lock held
-  std::optional<AccountAdminRecord> ReadAccountAdminRecord(sqlite3* db, const std::string& accountId);
+  // With _lock held.
+  void SweepOwedSessions();
+  void DeleteSessionsExpiredBy(std::int64_t upTo);
+  std::optional<AccountAdminRecord> ReadAccountAdminRecord(const Connection& connection, const std::string& accountId);
 
   std::mutex _lock;  // the writing connection, one statement at a time
   sqlite3* _db = nullptr;
+  std::unique_ptr<sqlite::StatementCache> _statements;  // the writing connection's
   std::unique_ptr<ReaderPool> _readers;  // none for a database in memory
-  // The latest lookup clock whose sweep is still owed, and the clock of the last sweep.
-  std::atomic<std::int64_t> _sweepOwedUpTo;
-  std::atomic<std::int64_t> _sessionsSweptAt;
+  SessionSweep _sessionSweep;
 };
 
 }  // namespace isle::server

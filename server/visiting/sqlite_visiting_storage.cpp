@@ -27,11 +27,14 @@ SqliteVisitingStorage::SqliteVisitingStorage(const std::filesystem::path& file) 
   }
 }
 
-SqliteVisitingStorage::~SqliteVisitingStorage() { sqlite3_close(_db); }
+SqliteVisitingStorage::~SqliteVisitingStorage() {
+  _statements.Clear();
+  sqlite3_close(_db);
+}
 
 void SqliteVisitingStorage::PutVisitingData(const VisitingDataRecord& data) {
   std::lock_guard guard(_lock);
-  Statement upsert(_db,
+  Statement upsert(_db, _statements,
                    "INSERT INTO visiting_data(owner_id, game_version, data_version, save_guid, payload, pushed_at) "
                    "VALUES(?, ?, ?, ?, ?, ?) ON CONFLICT(owner_id) DO UPDATE SET game_version = excluded.game_version, "
                    "data_version = excluded.data_version, save_guid = excluded.save_guid, "
@@ -48,7 +51,7 @@ void SqliteVisitingStorage::PutVisitingData(const VisitingDataRecord& data) {
 
 std::optional<VisitingDataRecord> SqliteVisitingStorage::FindVisitingData(const std::string& ownerId) {
   std::lock_guard guard(_lock);
-  Statement find(_db,
+  Statement find(_db, _statements,
                  "SELECT owner_id, game_version, data_version, save_guid, payload, pushed_at FROM visiting_data "
                  "WHERE owner_id = ?");
   find.Text(1, ownerId);
@@ -66,12 +69,12 @@ std::optional<VisitingDataRecord> SqliteVisitingStorage::FindVisitingData(const 
 std::int64_t SqliteVisitingStorage::AddOnce(const char* insertSql, const char* countSql, const std::string& ownerId,
                                             const std::string& visitorId) {
   std::lock_guard guard(_lock);
-  Statement insert(_db, insertSql);
+  Statement insert(_db, _statements, insertSql);
   insert.Text(1, ownerId);
   insert.Text(2, visitorId);
   while (insert.Step()) {
   }
-  Statement count(_db, countSql);
+  Statement count(_db, _statements, countSql);
   count.Text(1, ownerId);
   return count.Step() ? sqlite3_column_int64(count.statement, 0) : 0;
 }
@@ -90,7 +93,7 @@ void SqliteVisitingStorage::RemoveAccount(const std::string& ownerId) {
   std::lock_guard guard(_lock);
   for (const char* sql : {"DELETE FROM visiting_data WHERE owner_id = ?", "DELETE FROM visiting_likes WHERE owner_id = ?",
                           "DELETE FROM visiting_visits WHERE owner_id = ?"}) {
-    Statement remove(_db, sql);
+    Statement remove(_db, _statements, sql);
     remove.Text(1, ownerId);
     while (remove.Step()) {
     }

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "server/visiting/visiting_storage.h"
+#include "server/storage/sqlite_statement.h"
 
 struct sqlite3;
 
@@ -30,6 +31,7 @@ class SqliteVisitingStorage : public IVisitingStorage {
 
   std::mutex _lock;
   sqlite3* _db = nullptr;
+  sqlite::StatementCache _statements;
 };
 
 }  // namespace isle::server

@@ -31,7 +31,10 @@ SqliteWebServiceStorage::SqliteWebServiceStorage(const std::filesystem::path& fi
                started_at INTEGER NOT NULL))");
 }
 
-SqliteWebServiceStorage::~SqliteWebServiceStorage() { sqlite3_close(_db); }
+SqliteWebServiceStorage::~SqliteWebServiceStorage() {
+  _statements.Clear();
+  sqlite3_close(_db);
+}
 
 void SqliteWebServiceStorage::Execute(const char* sql) {
   sqlite::Execute(_db, sql);
@@ -71,7 +74,7 @@ void SqliteWebServiceStorage::DigestPlainKeys() {
 
 WebServiceUser SqliteWebServiceStorage::CreateUser(const std::string& keyDigest, std::int64_t nowSeconds) {
   std::lock_guard guard(_lock);
-  Statement insert(_db, "INSERT INTO web_service_users(key_digest, created_at) VALUES(?, ?)");
+  Statement insert(_db, _statements, "INSERT INTO web_service_users(key_digest, created_at) VALUES(?, ?)");
   insert.Text(1, keyDigest);
   insert.Int(2, nowSeconds);
   insert.Step();
@@ -80,7 +83,7 @@ WebServiceUser SqliteWebServiceStorage::CreateUser(const std::string& keyDigest,
 
 std::optional<WebServiceUser> SqliteWebServiceStorage::FindUser(std::int64_t id) {
   std::lock_guard guard(_lock);
-  Statement select(_db, "SELECT key_digest FROM web_service_users WHERE id = ?");
+  Statement select(_db, _statements, "SELECT key_digest FROM web_service_users WHERE id = ?");
   select.Int(1, id);
   if (!select.Step()) return std::nullopt;
   return WebServiceUser{id, select.ColumnText(0)};
@@ -88,12 +91,12 @@ std::optional<WebServiceUser> SqliteWebServiceStorage::FindUser(std::int64_t id)
 
 bool SqliteWebServiceStorage::DeleteUser(std::int64_t id) {
   std::lock_guard guard(_lock);
-  Statement remove(_db, "DELETE FROM web_service_users WHERE id = ?");
+  Statement remove(_db, _statements, "DELETE FROM web_service_users WHERE id = ?");
   remove.Int(1, id);
   remove.Step();
   const bool removed = sqlite3_changes(_db) > 0;
   // A deleted account takes what the server kept about it along.
-  Statement intents(_db, "DELETE FROM purchase_intents WHERE user_id = ?");
+  Statement intents(_db, _statements, "DELETE FROM purchase_intents WHERE user_id = ?");
   intents.Int(1, id);
   intents.Step();
   return removed;
@@ -102,7 +105,7 @@ bool SqliteWebServiceStorage::DeleteUser(std::int64_t id) {
 bool SqliteWebServiceStorage::AddNewsletterSubscription(const std::string& email, std::int64_t userId,
                                                         std::int64_t nowSeconds) {
   std::lock_guard guard(_lock);
-  Statement insert(_db,
+  Statement insert(_db, _statements,
                    "INSERT OR IGNORE INTO newsletter_subscriptions(email, user_id, subscribed_at) VALUES(?, ?, ?)");
   insert.Text(1, email);
   insert.Int(2, userId);
@@ -113,7 +116,7 @@ bool SqliteWebServiceStorage::AddNewsletterSubscription(const std::string& email
 
 bool SqliteWebServiceStorage::HasNewsletterSubscription(const std::string& email) {
   std::lock_guard guard(_lock);
-  Statement select(_db, "SELECT 1 FROM newsletter_subscriptions WHERE email = ?");
+  Statement select(_db, _statements, "SELECT 1 FROM newsletter_subscriptions WHERE email = ?");
   select.Text(1, email);
   return select.Step();
 }
@@ -125,7 +128,7 @@ namespace isle::server {
 void SqliteWebServiceStorage::AddPurchaseIntent(std::int64_t userId, const std::string& item,
                                                 std::int64_t nowSeconds) {
   std::lock_guard guard(_lock);
-  Statement insert(_db, "INSERT INTO purchase_intents(user_id, item, started_at) VALUES(?, ?, ?)");
+  Statement insert(_db, _statements, "INSERT INTO purchase_intents(user_id, item, started_at) VALUES(?, ?, ?)");
   insert.Int(1, userId);
   insert.Text(2, item);
   insert.Int(3, nowSeconds);
@@ -134,7 +137,7 @@ void SqliteWebServiceStorage::AddPurchaseIntent(std::int64_t userId, const std::
 
 std::vector<std::string> SqliteWebServiceStorage::PurchaseIntents(std::int64_t userId) {
   std::lock_guard guard(_lock);
-  Statement select(_db, "SELECT item FROM purchase_intents WHERE user_id = ? ORDER BY rowid");
+  Statement select(_db, _statements, "SELECT item FROM purchase_intents WHERE user_id = ? ORDER BY rowid");
   select.Int(1, userId);
   std::vector<std::string> items;
   while (select.Step()) items.push_back(select.ColumnText(0));

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "server/web_service/web_service_storage.h"
+#include "server/storage/sqlite_statement.h"
 
 struct sqlite3;
 
@@ -32,6 +33,7 @@ class SqliteWebServiceStorage : public IWebServiceStorage {
 
   std::mutex _lock;
   sqlite3* _db = nullptr;
+  sqlite::StatementCache _statements;
 };
 
 }  // namespace isle::server
