@@ -13,6 +13,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/testing/screenshot_folder.h"
+#include "engine/ui/rect_transform.h"
 #include "src/gui/components/interface_components.h"
 #include "src/builder/building_renderer/building_image.h"
 #include "src/builder/building_renderer/building_image_components.h"
@@ -32,6 +33,8 @@
 #include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/testing/offscreen_popups_fixture.h"
+#include "src/services/localization/language_type.h"
+#include "src/services/localization/localization.h"
 
 namespace isle {
 namespace {
@@ -254,6 +257,38 @@ TEST_F(BuildingWarehousePopupOffscreenTest, AStoredCardShowsTheBuildingsRarityKi
   EXPECT_EQ(checked, 3);
   ASSERT_TRUE(renderer->Screenshot(shots / "warehouse-rarities.png"));
 }
+
+// The cards read from where the reader starts: in Arabic the first stands rightmost and the row opens
+// scrolled to its right end.
+class BuildingWarehouseRowTest : public BuildingWarehousePopupOffscreenTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BuildingWarehouseRowTest, TheCardsReadFromWhereReadingStarts) {
+  const bool arabic = GetParam();
+  if (arabic) Localization::SetCulture(LanguageType::Arabic);
+  Build({popup_builders::BuildingWarehousePopupTemplate(std::make_shared<const PopupStyle>(PopupStyle::Load()))});
+  // More houses than the row shows at once; houses never share a card.
+  for (int i = 0; i < 8; ++i) Store(House(), 1, true);
+  BuildingWarehousePopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  BuildingWarehousePopupRecyclerLayout& row = *popup->GetParts().rewardedRecyclerLayout;
+  ASSERT_EQ(row.Elements()->size(), 8u);
+  EXPECT_EQ(row.rightToLeft(), arabic);
+  EXPECT_TRUE(row.enabled()) << "more cards than fit: the row scrolls";
+  ASSERT_NE(row.ViewAt(0), nullptr) << "the first card shows at first";
+  ASSERT_NE(row.ViewAt(1), nullptr);
+  EXPECT_EQ(row.ViewAt(7), nullptr);
+  const auto corners = [](const engine::Component* part) {
+    return part->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+  };
+  EXPECT_EQ(corners(row.ViewAt(0))[0].x > corners(row.ViewAt(1))[0].x, arabic) << "the second card follows the first";
+  const float fromStart = arabic ? corners(&row)[2].x - corners(row.ViewAt(0))[2].x
+                                 : corners(row.ViewAt(0))[0].x - corners(&row)[0].x;
+  EXPECT_LT(fromStart, 40) << "the row opens at its reading start";
+  ASSERT_TRUE(renderer->Screenshot(shots / (arabic ? "warehouse-row-ar.png" : "warehouse-row-en.png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BuildingWarehouseRowTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Arabic" : "English"); });
 
 TEST_F(BuildingWarehousePopupOffscreenTest, TheFilterBarOpensItsPanelsAndHidesOptionsThatMatchNothing) {
   Store(House(), 1, false);
