@@ -66,6 +66,7 @@
 #include "src/builder/building_builder/building_preview_view.h"
 #include "src/builder/building_property_lines/building_property_line_view.h"
 #include "src/gui/hud_regions/hud_region.h"
+#include "src/gui/recycler/testing/row_reading.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/popups/build_confirm_popup/build_confirm_popup.h"
 #include "src/popups/building_popup/building_popup_contents.h"
@@ -464,18 +465,7 @@ TEST_P(EventIslandWarehouseRowTest, TheCardsReadFromWhereReadingStarts) {
   EventIslandBuildingWarehousePopupRecyclerLayout& row = *popup->GetParts().rewardedRecyclerLayout;
   const std::size_t count = row.Elements()->size();
   ASSERT_GE(count, 6u);
-  EXPECT_EQ(row.rightToLeft(), arabic);
-  EXPECT_TRUE(row.enabled()) << "more cards than fit: the row scrolls";
-  ASSERT_NE(row.ViewAt(0), nullptr) << "the first card shows at first";
-  ASSERT_NE(row.ViewAt(1), nullptr);
-  EXPECT_EQ(row.ViewAt(count - 1), nullptr);
-  const auto corners = [](const engine::Component* part) {
-    return part->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
-  };
-  EXPECT_EQ(corners(row.ViewAt(0))[0].x > corners(row.ViewAt(1))[0].x, arabic) << "the second card follows the first";
-  const float fromStart = arabic ? corners(&row)[2].x - corners(row.ViewAt(0))[2].x
-                                 : corners(row.ViewAt(0))[0].x - corners(&row)[0].x;
-  EXPECT_LT(fromStart, 40) << "the row opens at its reading start";
+  testing::ExpectRowReadsFromItsStart(row, count, arabic);
   ASSERT_TRUE(renderer->Screenshot(shots / (arabic ? "event-island-warehouse-row-ar.png"
                                                    : "event-island-warehouse-row-en.png")));
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/testing/log_capture.h"
 #include "engine/ui/testing/ui_input_fixture.h"
@@ -130,6 +131,20 @@ class RecyclerScrollRectTest : public engine::testing::UIInputFixture {
   }
 
   float ContentY() const { return content->anchoredPosition().y; }
+
+  // The list as a row that scrolls sideways, filled from the left.
+  void MakeRow() {
+    list->SetHorizontal(true);
+    list->SetVertical(false);
+    list->SetScrollDirection(Enums::ScrollDirection::Horizontal);
+    list->SetLayoutDirection(Enums::LayoutDirection::LeftToRight);
+  }
+  // Five squares of 100.
+  static std::vector<Item> Squares() {
+    std::vector<Item> items;
+    for (int i = 0; i < 5; ++i) items.push_back({i, {100, 100}});
+    return items;
+  }
 
   ItemList* list = nullptr;
   engine::RectTransform* content = nullptr;
@@ -260,13 +275,9 @@ TEST_F(RecyclerScrollRectTest, ATouchingEdgeIsNotVisibleAndPaddingMovesOnlyNewVi
 // A row read from the right: the first element stands rightmost and the row starts scrolled to its
 // right end; scrolling to the last element brings the left end in.
 TEST_F(RecyclerScrollRectTest, ARowReadFromTheRightStartsAtItsRightEnd) {
-  list->SetHorizontal(true);
-  list->SetVertical(false);
-  list->SetScrollDirection(Enums::ScrollDirection::Horizontal);
-  list->SetLayoutDirection(Enums::LayoutDirection::LeftToRight);
+  MakeRow();
   list->SetContentAlignment(4);
-  std::vector<Item> items;
-  for (int i = 0; i < 5; ++i) items.push_back({i, {100, 100}});
+  const std::vector<Item> items = Squares();
   for (const bool rightToLeft : {false, true}) {
     SCOPED_TRACE(rightToLeft);
     list->SetRightToLeft(rightToLeft);
@@ -293,13 +304,9 @@ TEST_F(RecyclerScrollRectTest, ARowReadFromTheRightStartsAtItsRightEnd) {
 // Scrolling to an element of a row read from the right brings its right edge to the view's right
 // edge, short of it by the offset and the padding on that side.
 TEST_F(RecyclerScrollRectTest, ScrollingToAnElementOfARowReadFromTheRightMeasuresFromTheRight) {
-  list->SetHorizontal(true);
-  list->SetVertical(false);
-  list->SetScrollDirection(Enums::ScrollDirection::Horizontal);
-  list->SetLayoutDirection(Enums::LayoutDirection::LeftToRight);
+  MakeRow();
   list->SetContentAlignment(4);
-  std::vector<Item> items;
-  for (int i = 0; i < 5; ++i) items.push_back({i, {100, 100}});
+  const std::vector<Item> items = Squares();
   struct Case {
     bool rightToLeft;
     bool withPadding;
@@ -324,10 +331,7 @@ TEST_F(RecyclerScrollRectTest, ScrollingToAnElementOfARowReadFromTheRightMeasure
 
 // A row too short to scroll keeps to its alignment's side, the other side when read from the right.
 TEST_F(RecyclerScrollRectTest, AShortRowReadFromTheRightKeepsToTheOtherSideOfItsAlignment) {
-  list->SetHorizontal(true);
-  list->SetVertical(false);
-  list->SetScrollDirection(Enums::ScrollDirection::Horizontal);
-  list->SetLayoutDirection(Enums::LayoutDirection::LeftToRight);
+  MakeRow();
   struct Case {
     int alignment;
     bool rightToLeft;

@@ -13,7 +13,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/testing/screenshot_folder.h"
-#include "engine/ui/rect_transform.h"
 #include "src/gui/components/interface_components.h"
 #include "src/builder/building_renderer/building_image.h"
 #include "src/builder/building_renderer/building_image_components.h"
@@ -24,6 +23,7 @@
 #include "src/core/wallet/balance.h"
 #include "src/economy/currencies/currencies_earned_reason.h"
 #include "src/gui/level_views/level_views.h"
+#include "src/gui/recycler/testing/row_reading.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/building_warehouse_popup/building_filter.h"
 #include "src/popups/building_warehouse_popup/building_warehouse_popup.h"
@@ -272,18 +272,7 @@ TEST_P(BuildingWarehouseRowTest, TheCardsReadFromWhereReadingStarts) {
   ASSERT_NE(popup, nullptr);
   BuildingWarehousePopupRecyclerLayout& row = *popup->GetParts().rewardedRecyclerLayout;
   ASSERT_EQ(row.Elements()->size(), 8u);
-  EXPECT_EQ(row.rightToLeft(), arabic);
-  EXPECT_TRUE(row.enabled()) << "more cards than fit: the row scrolls";
-  ASSERT_NE(row.ViewAt(0), nullptr) << "the first card shows at first";
-  ASSERT_NE(row.ViewAt(1), nullptr);
-  EXPECT_EQ(row.ViewAt(7), nullptr);
-  const auto corners = [](const engine::Component* part) {
-    return part->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
-  };
-  EXPECT_EQ(corners(row.ViewAt(0))[0].x > corners(row.ViewAt(1))[0].x, arabic) << "the second card follows the first";
-  const float fromStart = arabic ? corners(&row)[2].x - corners(row.ViewAt(0))[2].x
-                                 : corners(row.ViewAt(0))[0].x - corners(&row)[0].x;
-  EXPECT_LT(fromStart, 40) << "the row opens at its reading start";
+  testing::ExpectRowReadsFromItsStart(row, 8, arabic);
   ASSERT_TRUE(renderer->Screenshot(shots / (arabic ? "warehouse-row-ar.png" : "warehouse-row-en.png")));
 }
 
