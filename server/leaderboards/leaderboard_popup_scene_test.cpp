@@ -64,6 +64,7 @@
 #include "src/popups/popup_views/popup_manager_view.h"
 #include "src/popups/vardel_login_popup/vardel_login_popup_requests.h"
 #include "src/popups/vardel_login_popup/vardel_login_popups.h"
+#include "src/services/localization/language_type.h"
 #include "src/services/localization/localization.h"
 
 namespace isle::server {
@@ -150,6 +151,25 @@ class LeaderboardPopupSceneTest : public ::testing::Test {
   }
   static bool Shows(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
+  }
+  // Each shown row reads rank, level, name and the three scores from where reading starts.
+  static void ExpectRowsReadFromTheStart(const LeaderboardPopup& popup, bool rightToLeft) {
+    int shown = 0;
+    for (const LeaderboardItemView* row : popup.gameObject()->GetComponentsInChildren<LeaderboardItemView>()) {
+      if (!row->gameObject()->activeInHierarchy() || !row->Entry()) continue;
+      const LeaderboardItemView::Parts& parts = row->GetParts();
+      const std::vector<const LumoText*> order = {parts.rankLabel,        parts.levelLabel,         parts.displayNameLabel,
+                                                  parts.primaryScoreText, parts.secondaryScoreText, parts.tertiaryScoreText};
+      for (std::size_t i = 1; i < order.size(); ++i) {
+        EXPECT_EQ(engine::testing::Centre(order[i]).x < engine::testing::Centre(order[i - 1]).x, rightToLeft)
+            << row->Entry()->DisplayName() << ": part " << i;
+      }
+      // A name stands at its own cell's reading start.
+      EXPECT_EQ(parts.displayNameLabel->alignment(),
+                rightToLeft ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft);
+      ++shown;
+    }
+    EXPECT_EQ(shown, 4);
   }
 
   GameSortingLayers layers;
@@ -254,7 +274,25 @@ TEST_F(LeaderboardPopupSceneTest, TheTopAndTheBoardAroundThePlayerShowTheirRows)
     if (visitable) bruno = row;
   }
   ASSERT_NE(bruno, nullptr);
+  ExpectRowsReadFromTheStart(*popup, false);
   ASSERT_TRUE(renderer->Screenshot(shots / "leaderboard-top.png"));
+
+  // Opened in Arabic, the rows read from the right; back in English, from the left again.
+  for (const LanguageType language : {LanguageType::Arabic, LanguageType::English}) {
+    game->PopupManager().CloseAllPopups(true);
+    PlayUntil([] { return false; }, 30);
+    Localization::SetCulture(language);
+    leaderboardButton->Button()->onClick.Fire();
+    ASSERT_TRUE(PlayUntil([&] {
+      popup = dynamic_cast<LeaderboardPopup*>(popups->TopPopup());
+      return popup != nullptr && popup->ShownLeaderboard().has_value();
+    }));
+    PlayUntil([] { return false; }, 30);
+    ExpectRowsReadFromTheStart(*popup, language == LanguageType::Arabic);
+    if (language == LanguageType::Arabic) {
+      ASSERT_TRUE(renderer->Screenshot(shots / "leaderboard-top-ar.png"));
+    }
+  }
 
   // The tab around the player.
   std::vector<LeaderboardTabView*> tabs = popup->gameObject()->GetComponentsInChildren<LeaderboardTabView>();

@@ -52,6 +52,7 @@
 #include "src/grid/view/isometric_grid_view.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/buildings/cranes/views/cranes_overview_hud_button.h"
+#include "src/buildings/properties/building_obtain_source.h"
 #include "src/gui/hud/currency_bar_view.h"
 #include "src/gui/hud/hud_buttons.h"
 #include "src/gui/hud/hud_photo_mode_button.h"
@@ -65,6 +66,7 @@
 #include "src/builder/building_builder/building_preview_view.h"
 #include "src/builder/building_property_lines/building_property_line_view.h"
 #include "src/gui/hud_regions/hud_region.h"
+#include "src/gui/recycler/testing/row_reading.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/popups/build_confirm_popup/build_confirm_popup.h"
 #include "src/popups/building_popup/building_popup_contents.h"
@@ -80,6 +82,7 @@
 #include "src/popups/shop_popup/shop_popup.h"
 #include "src/popups/speedup_popup/speedup_popup.h"
 #include "src/quests/gameplay_features/gameplay_features_manager.h"
+#include "src/services/localization/language_type.h"
 #include "src/services/localization/localization.h"
 #include "src/services/localization/system_locale.h"
 
@@ -436,6 +439,39 @@ TEST_F(EventIslandSceneTest, TheDisplaysWarehouseListsTheStartBuildingWhichIsBui
   EXPECT_FALSE(popup->GetParts().messageButtonContainer->activeSelf());
   ASSERT_TRUE(renderer->Screenshot(shots / "event-island-warehouse-empty.png"));
 }
+
+// The event's warehouse reads from where the reader starts: in Arabic the first card stands
+// rightmost and the row opens scrolled to its right end.
+class EventIslandWarehouseRowTest : public EventIslandSceneTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EventIslandWarehouseRowTest, TheCardsReadFromWhereReadingStarts) {
+  const bool arabic = GetParam();
+  auto* islandView = StartOnTheEventsIsland(testing::SampleEventIsland());
+  ASSERT_NE(islandView, nullptr);
+  if (arabic) Localization::SetCulture(LanguageType::Arabic);
+  EventIslandEvent* event = GetGame().EventIslandEventManager().CurrentEventIslandEvent();
+  // More cards than the row shows at once: a card holds each kind at each level.
+  for (const EventIslandBuildingProperties* kind : event->EventProperties().BuildingPropertiesList().GetAllBuildingProperties()) {
+    for (std::int32_t level = 1; level <= 3; ++level) {
+      event->BuildingWarehouseManager().SaveBuilding(*kind, -1, level, true, BuildingObtainSource::Unknown, std::nullopt);
+    }
+  }
+  EventIslandHUDView* eventHud = FindInScene<EventIslandEventView>(GameScenes::Game)->HUDInstance();
+  ASSERT_NE(eventHud, nullptr);
+  Tap(eventHud->Objects().warehouseButton);
+  Run(1.5);
+  auto* popup = ShownPopup<EventIslandBuildingWarehousePopup>();
+  ASSERT_NE(popup, nullptr);
+  EventIslandBuildingWarehousePopupRecyclerLayout& row = *popup->GetParts().rewardedRecyclerLayout;
+  const std::size_t count = row.Elements()->size();
+  ASSERT_GE(count, 6u);
+  testing::ExpectRowReadsFromItsStart(row, count, arabic);
+  ASSERT_TRUE(renderer->Screenshot(shots / (arabic ? "event-island-warehouse-row-ar.png"
+                                                   : "event-island-warehouse-row-en.png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EventIslandWarehouseRowTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Arabic" : "English"); });
 
 TEST_F(EventIslandSceneTest, AStandingBuildingsTapShowsItsPopupWhichUpgradesItAtTheEventsPricesAndStoresIt) {
   testing::SampleEventIsland sample;

@@ -237,7 +237,14 @@ engine::Vector2 RecyclerScrollRectBase::CalculateNormalizedScrollPosition(std::s
   // Along an axis with nothing to scroll the list stays at its start: left, top.
   const float spareX = size.x - viewport.width;
   const float spareY = size.y - viewport.height;
-  const float x = spareX > 0 ? (p.x - o.x) / spareX : 0;
+  float x = spareX > 0 ? (p.x - o.x) / spareX : 0;
+  if (_rightToLeft && horizontal()) {
+    // Read from the right, the offset is taken from the viewport's right edge to the element's.
+    float right = offsetInViewport.x;
+    if (offsetWithPadding) right += static_cast<float>(_dynamicPadding.right);
+    const float elementRight = p.x + Geometry().elementRects[index].width;
+    x = spareX > 0 ? (elementRight - viewport.width + right) / spareX : 1;
+  }
   const float y = spareY > 0 ? 1 - (p.y - o.y) / spareY : 1;
   return {std::clamp(x, 0.0f, 1.0f), std::clamp(y, 0.0f, 1.0f)};
 }

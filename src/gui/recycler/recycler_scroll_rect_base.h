@@ -53,7 +53,8 @@ class RecyclerScrollRectBase : public engine::ScrollRect {
   int columns() const { return _columns; }
 
   // Jumps so that the element's upper-left corner lies at the offset from the viewport's upper-left
-  // corner; the element's view when it is visible afterwards.
+  // corner (in a row read from the right, its right edge that far from the viewport's right edge);
+  // the element's view when it is visible afterwards.
   engine::Component* ScrollToElementAt(std::int64_t index, bool offsetWithPadding = false,
                                        engine::Vector2 offsetInViewport = {});
   void ScrollToElementOverTimeAt(std::int64_t index, float duration, ScrollToElementEventHandler callback = {},

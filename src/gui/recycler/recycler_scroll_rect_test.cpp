@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/testing/log_capture.h"
 #include "engine/ui/testing/ui_input_fixture.h"
@@ -130,6 +131,20 @@ class RecyclerScrollRectTest : public engine::testing::UIInputFixture {
   }
 
   float ContentY() const { return content->anchoredPosition().y; }
+
+  // The list as a row that scrolls sideways, filled from the left.
+  void MakeRow() {
+    list->SetHorizontal(true);
+    list->SetVertical(false);
+    list->SetScrollDirection(Enums::ScrollDirection::Horizontal);
+    list->SetLayoutDirection(Enums::LayoutDirection::LeftToRight);
+  }
+  // Five squares of 100.
+  static std::vector<Item> Squares() {
+    std::vector<Item> items;
+    for (int i = 0; i < 5; ++i) items.push_back({i, {100, 100}});
+    return items;
+  }
 
   ItemList* list = nullptr;
   engine::RectTransform* content = nullptr;
@@ -260,13 +275,9 @@ TEST_F(RecyclerScrollRectTest, ATouchingEdgeIsNotVisibleAndPaddingMovesOnlyNewVi
 // A row read from the right: the first element stands rightmost and the row starts scrolled to its
 // right end; scrolling to the last element brings the left end in.
 TEST_F(RecyclerScrollRectTest, ARowReadFromTheRightStartsAtItsRightEnd) {
-  list->SetHorizontal(true);
-  list->SetVertical(false);
-  list->SetScrollDirection(Enums::ScrollDirection::Horizontal);
-  list->SetLayoutDirection(Enums::LayoutDirection::LeftToRight);
+  MakeRow();
   list->SetContentAlignment(4);
-  std::vector<Item> items;
-  for (int i = 0; i < 5; ++i) items.push_back({i, {100, 100}});
+  const std::vector<Item> items = Squares();
   for (const bool rightToLeft : {false, true}) {
     SCOPED_TRACE(rightToLeft);
     list->SetRightToLeft(rightToLeft);
@@ -290,12 +301,37 @@ TEST_F(RecyclerScrollRectTest, ARowReadFromTheRightStartsAtItsRightEnd) {
   }
 }
 
+// Scrolling to an element of a row read from the right brings its right edge to the view's right
+// edge, short of it by the offset and the padding on that side.
+TEST_F(RecyclerScrollRectTest, ScrollingToAnElementOfARowReadFromTheRightMeasuresFromTheRight) {
+  MakeRow();
+  list->SetContentAlignment(4);
+  const std::vector<Item> items = Squares();
+  struct Case {
+    bool rightToLeft;
+    bool withPadding;
+    float offset;
+    float contentX;
+  };
+  // The view is 200 wide; element 2 stands at 200-300 from the left of the 500 wide row, or, read
+  // from the right, at 200-300 too; a padding of 10 on the left and 30 on the right widens the row.
+  const Case cases[] = {{false, false, 0, -200}, {true, false, 0, -100}, {false, false, 20, -180},
+                        {true, false, 20, -120}, {false, true, 0, -200}, {true, true, 0, -140}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << (c.rightToLeft ? "from the right" : "from the left") << " offset "
+                                      << c.offset << (c.withPadding ? " with padding" : ""));
+    list->SetPadding(c.withPadding ? engine::RectOffset{10, 30, 0, 0} : engine::RectOffset{});
+    list->SetRightToLeft(c.rightToLeft);
+    list->Initialize(items);
+    list->ScrollToElement(2, c.withPadding, {c.offset, 0});
+    EXPECT_NEAR(content->anchoredPosition().x, c.contentX, 0.01f);
+    EXPECT_NE(list->ViewAt(2), nullptr);
+  }
+}
+
 // A row too short to scroll keeps to its alignment's side, the other side when read from the right.
 TEST_F(RecyclerScrollRectTest, AShortRowReadFromTheRightKeepsToTheOtherSideOfItsAlignment) {
-  list->SetHorizontal(true);
-  list->SetVertical(false);
-  list->SetScrollDirection(Enums::ScrollDirection::Horizontal);
-  list->SetLayoutDirection(Enums::LayoutDirection::LeftToRight);
+  MakeRow();
   struct Case {
     int alignment;
     bool rightToLeft;

@@ -194,6 +194,7 @@ BuildingWarehousePopupRecyclerLayout* BuildList(RectTransform* window, float top
   viewport->gameObject()->AddComponent<ScrollSensitivity>();
   reward_popup_builders::ConfigureCardRow(*list, *viewport, spacing);
   list->SetContentAlignment(3);
+  list->SetFollowsReadingDirection(true);
   list->SetPrefab([cardSize](engine::Transform& content) { return BuildCard(content, cardSize); });
   viewport->gameObject()->SetActive(true);
   return list;

@@ -23,6 +23,7 @@
 #include "src/core/wallet/balance.h"
 #include "src/economy/currencies/currencies_earned_reason.h"
 #include "src/gui/level_views/level_views.h"
+#include "src/gui/recycler/testing/row_reading.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/building_warehouse_popup/building_filter.h"
 #include "src/popups/building_warehouse_popup/building_warehouse_popup.h"
@@ -32,6 +33,8 @@
 #include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/testing/offscreen_popups_fixture.h"
+#include "src/services/localization/language_type.h"
+#include "src/services/localization/localization.h"
 
 namespace isle {
 namespace {
@@ -254,6 +257,27 @@ TEST_F(BuildingWarehousePopupOffscreenTest, AStoredCardShowsTheBuildingsRarityKi
   EXPECT_EQ(checked, 3);
   ASSERT_TRUE(renderer->Screenshot(shots / "warehouse-rarities.png"));
 }
+
+// The cards read from where the reader starts: in Arabic the first stands rightmost and the row opens
+// scrolled to its right end.
+class BuildingWarehouseRowTest : public BuildingWarehousePopupOffscreenTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BuildingWarehouseRowTest, TheCardsReadFromWhereReadingStarts) {
+  const bool arabic = GetParam();
+  if (arabic) Localization::SetCulture(LanguageType::Arabic);
+  Build({popup_builders::BuildingWarehousePopupTemplate(std::make_shared<const PopupStyle>(PopupStyle::Load()))});
+  // More houses than the row shows at once; houses never share a card.
+  for (int i = 0; i < 8; ++i) Store(House(), 1, true);
+  BuildingWarehousePopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  BuildingWarehousePopupRecyclerLayout& row = *popup->GetParts().rewardedRecyclerLayout;
+  ASSERT_EQ(row.Elements()->size(), 8u);
+  testing::ExpectRowReadsFromItsStart(row, 8, arabic);
+  ASSERT_TRUE(renderer->Screenshot(shots / (arabic ? "warehouse-row-ar.png" : "warehouse-row-en.png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BuildingWarehouseRowTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Arabic" : "English"); });
 
 TEST_F(BuildingWarehousePopupOffscreenTest, TheFilterBarOpensItsPanelsAndHidesOptionsThatMatchNothing) {
   Store(House(), 1, false);

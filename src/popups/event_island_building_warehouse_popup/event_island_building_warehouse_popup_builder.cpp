@@ -57,6 +57,7 @@ EventIslandBuildingWarehousePopupRecyclerLayout* BuildList(RectTransform* window
   auto* list = viewport->gameObject()->AddComponent<EventIslandBuildingWarehousePopupRecyclerLayout>();
   reward_popup_builders::ConfigureCardRow(*list, *viewport, spacing);
   list->SetContentAlignment(3);
+  list->SetFollowsReadingDirection(true);
   list->SetPrefab([cardSize](engine::Transform& content) { return BuildCard(content, cardSize); });
   viewport->gameObject()->SetActive(true);
   return list;

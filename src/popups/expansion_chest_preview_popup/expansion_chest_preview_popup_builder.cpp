@@ -50,6 +50,7 @@ Popup* BuildExpansionChestPreviewPopup(RectTransform& parent, const std::shared_
   const float spacing = RewardPopupsStyle::Load().cardSpacing;
   auto* list = reward_popup_builders::BuildCardRow<ExpansionChestPreviewRecyclerScrollRect>(*w.window, s.listTop,
                                                                                            s.listHeight, spacing);
+  list->SetFollowsReadingDirection(true);
   list->SetPrefab([](engine::Transform& content) { return reward_view_builders::BuildRewardView(content); });
   list->SetLayoutElement(list->gameObject()->AddComponent<engine::LayoutElement>());
 

@@ -11,6 +11,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/render/renderer.h"
 #include "src/buildings/expansion_chests/expansion_chest.h"
 #include "src/buildings/kinds/portal_building.h"
@@ -70,6 +71,29 @@ class LandPopupsSceneTest : public testing::LandSceneFixture {
 
   PopupManager& Popups() { return model->GetGame()->PopupManager(); }
   void Screenshot(const std::string& suffix) { LandSceneFixture::Screenshot(*frames, "ISLE_LAND_POPUPS_SCREENSHOT", suffix); }
+
+  // A chest on land still for sale.
+  ExpansionChest* ChestOnLandForSale() {
+    ExpansionChest* chest = nullptr;
+    for (IGridObject* object : island->GridObjectCollection().GridObjects()) {
+      if (auto* found = dynamic_cast<ExpansionChest*>(object); found != nullptr && found->ExpansionBlock() != nullptr &&
+                                                               !found->ExpansionBlock()->Unlocked()) {
+        chest = found;
+      }
+    }
+    return chest;
+  }
+  // Brings the chest into view and taps it; its preview, or null.
+  ExpansionChestPreviewPopup* TapChest(ExpansionChest& chest) {
+    GridObjectView* chestView = view->IsometricGridView()->GetGridObjectView(&chest);
+    if (chestView == nullptr) return nullptr;
+    const engine::Vector3 at = chestView->transform()->position();
+    view->CameraOperatorView()->SetCameraPosition({at.x, at.y});
+    Frames(20);
+    TapWorld(at + engine::Vector3{0, 40, 0});
+    Frames(20);
+    return OpenPopup<ExpansionChestPreviewPopup>();
+  }
 
   // The portal on the first island that leads to the island, standing on open land.
   PortalBuilding* OpenPortalTo(IslandId target) {
@@ -203,22 +227,9 @@ TEST_F(LandPopupsSceneTest, WithoutASaleBothPricesAreFullAndAnIslandNotInTheGame
 }
 
 TEST_F(LandPopupsSceneTest, TappingAChestOnLandForSalePreviewsOneCardPerBuildingAndPerUsableCurrency) {
-  ExpansionChest* chest = nullptr;
-  for (IGridObject* object : island->GridObjectCollection().GridObjects()) {
-    if (auto* found = dynamic_cast<ExpansionChest*>(object); found != nullptr && found->ExpansionBlock() != nullptr &&
-                                                             !found->ExpansionBlock()->Unlocked()) {
-      chest = found;
-    }
-  }
+  ExpansionChest* chest = ChestOnLandForSale();
   ASSERT_NE(chest, nullptr);
-  GridObjectView* chestView = view->IsometricGridView()->GetGridObjectView(chest);
-  ASSERT_NE(chestView, nullptr);
-  const engine::Vector3 at = chestView->transform()->position();
-  view->CameraOperatorView()->SetCameraPosition({at.x, at.y});
-  Frames(20);
-  TapWorld(at + engine::Vector3{0, 40, 0});
-  Frames(20);
-  auto* popup = OpenPopup<ExpansionChestPreviewPopup>();
+  auto* popup = TapChest(*chest);
   ASSERT_NE(popup, nullptr);
   const auto& elements = popup->RecyclerScrollRect()->Elements();
   ASSERT_TRUE(elements.has_value());
@@ -231,6 +242,33 @@ TEST_F(LandPopupsSceneTest, TappingAChestOnLandForSalePreviewsOneCardPerBuilding
   EXPECT_EQ(elements->front().element.kind, RewardElement::Kind::Building);
   Screenshot("-chest-preview");
 }
+
+// The chest's cards read from where the reader starts: in Arabic the first, the building, stands
+// rightmost.
+class ChestPreviewRowTest : public LandPopupsSceneTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ChestPreviewRowTest, TheCardsReadFromWhereReadingStarts) {
+  const bool arabic = GetParam();
+  Localization::SetCulture(arabic ? LanguageType::Arabic : LanguageType::English);
+  ExpansionChest* chest = ChestOnLandForSale();
+  ASSERT_NE(chest, nullptr);
+  auto* popup = TapChest(*chest);
+  ASSERT_NE(popup, nullptr);
+  ExpansionChestPreviewRecyclerScrollRect& row = *popup->RecyclerScrollRect();
+  ASSERT_TRUE(row.Elements().has_value());
+  ASSERT_GE(row.Elements()->size(), 2u);
+  EXPECT_EQ(row.rightToLeft(), arabic);
+  ASSERT_NE(row.ViewAt(0), nullptr);
+  ASSERT_NE(row.ViewAt(1), nullptr);
+  const auto left = [](const engine::Component* part) {
+    return part->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners()[0].x;
+  };
+  EXPECT_EQ(left(row.ViewAt(0)) > left(row.ViewAt(1)), arabic) << "the second card follows the first";
+  Screenshot(arabic ? "-chest-preview-row-ar" : "-chest-preview-row-en");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ChestPreviewRowTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Arabic" : "English"); });
 
 TEST_F(LandPopupsSceneTest, ACharactersMessageShowsItsBalloonOnceTheCharacterStandsAndItsButtonCloses) {
   Popups().RequestSinglePopup(std::make_shared<CharacterWithMessagePopupRequest>(

@@ -9,6 +9,7 @@
 #include "src/economy/currencies/popup/reward_popup_builders.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
+#include "src/gui/layout/culture_mirrored_rect.h"
 #include "src/gui/layout/layout_numbers.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/leaderboard_popup/leaderboard_popup.h"
@@ -60,6 +61,13 @@ struct RowLook {
   float likesWidth;
 };
 
+// A part of a row, mirrored in a language read from the right so that the row reads from there.
+RectTransform* Part(const char* name, RectTransform* parent, Vector2 anchor, Vector2 size, Vector2 position) {
+  RectTransform* rect = Placed(name, parent, anchor, size, position);
+  rect->gameObject()->AddComponent<CultureMirroredRect>();
+  return rect;
+}
+
 // One row: rank, level, name, the three scores each beside its medal, and the likes or visit button.
 LeaderboardItemView* BuildRow(engine::Transform& parent, const RowLook& look) {
   RectTransform* root = RectTransform::Create("Row", &parent);
@@ -70,15 +78,15 @@ LeaderboardItemView* BuildRow(engine::Transform& parent, const RowLook& look) {
   const float height = look.size.y - 6;
   float x = 0;
   auto cell = [&](const char* name, float width) {
-    RectTransform* rect = Placed(name, root, {0, 0.5f}, {width, height}, {x + width / 2, 0});
+    RectTransform* rect = Part(name, root, {0, 0.5f}, {width, height}, {x + width / 2, 0});
     x += width;
     return rect;
   };
   RectTransform* left = cell("Left", look.rankWidth);
   const float centerWidth = look.levelWidth + look.nameWidth + 3 * look.scoreWidth;
-  RectTransform* center = Placed("Center", root, {0, 0.5f}, {centerWidth, height}, {x + centerWidth / 2, 0});
+  RectTransform* center = Part("Center", root, {0, 0.5f}, {centerWidth, height}, {x + centerWidth / 2, 0});
   RectTransform* right =
-      Placed("Right", root, {0, 0.5f}, {look.likesWidth, height}, {x + centerWidth + look.likesWidth / 2, 0});
+      Part("Right", root, {0, 0.5f}, {look.likesWidth, height}, {x + centerWidth + look.likesWidth / 2, 0});
   auto* background = root->gameObject()->AddComponent<LeaderboardItemBackground>();
   background->Configure(Picture(left, "ui/panels/cream"), Picture(center, "ui/panels/white"),
                         Picture(right, "ui/panels/cream"),
@@ -95,7 +103,7 @@ LeaderboardItemView* BuildRow(engine::Transform& parent, const RowLook& look) {
 
   float cx = 0;
   auto inner = [&](const char* name, float width) {
-    RectTransform* rect = Placed(name, center, {0, 0.5f}, {width, height}, {cx + width / 2, 0});
+    RectTransform* rect = Part(name, center, {0, 0.5f}, {width, height}, {cx + width / 2, 0});
     cx += width;
     return rect;
   };
@@ -109,22 +117,22 @@ LeaderboardItemView* BuildRow(engine::Transform& parent, const RowLook& look) {
   const char* medals[] = {"icons/medal_gold", "icons/medal_silver", "icons/medal_bronze"};
   for (int i = 0; i < 3; ++i) {
     RectTransform* score = inner("Score", look.scoreWidth);
-    Icon(Placed("Medal", score, {0, 0.5f}, {40, 40}, {24, 0}), medals[i]);
-    *scores[i] = Text(Placed("Text", score, {0, 0.5f}, {look.scoreWidth - 48, height - 8}, {46 + (look.scoreWidth - 48) / 2, 0}),
+    Icon(Part("Medal", score, {0, 0.5f}, {40, 40}, {24, 0}), medals[i]);
+    *scores[i] = Text(Part("Text", score, {0, 0.5f}, {look.scoreWidth - 48, height - 8}, {46 + (look.scoreWidth - 48) / 2, 0}),
                       TextStyleType::Default_BlueDark, FontSize::Size24, engine::TextAnchor::MiddleLeft);
   }
 
   // The player's own likes; another player's likes with a visit button, or a visit button alone.
   RectTransform* mine = Stretched("My Likes", right);
-  Icon(Placed("Heart", mine, {0, 0.5f}, {36, 36}, {28, 0}), "icons/like");
-  parts.myLikesCountText = Text(Placed("Text", mine, {1, 0.5f}, {look.likesWidth - 56, height - 8},
+  Icon(Part("Heart", mine, {0, 0.5f}, {36, 36}, {28, 0}), "icons/like");
+  parts.myLikesCountText = Text(Part("Text", mine, {1, 0.5f}, {look.likesWidth - 56, height - 8},
                                        {-(look.likesWidth - 56) / 2 - 6, 0}),
                                 TextStyleType::Default_BlueDark, FontSize::Size24, engine::TextAnchor::MiddleCenter);
   parts.myLikesObject = mine->gameObject();
   RectTransform* visit = Placed("Visit", right, {0.5f, 0.5f}, {look.likesWidth - 12, height - 10}, {0, 0});
   parts.visitButton = Button(visit, ButtonStyleType::RectangleSmall_Green, std::nullopt);
-  Icon(Placed("Heart", visit, {0, 0.5f}, {30, 30}, {24, 0}), "icons/like");
-  parts.playerLikesCountText = Text(Placed("Text", visit, {1, 0.5f}, {look.likesWidth - 60, height - 16},
+  Icon(Part("Heart", visit, {0, 0.5f}, {30, 30}, {24, 0}), "icons/like");
+  parts.playerLikesCountText = Text(Part("Text", visit, {1, 0.5f}, {look.likesWidth - 60, height - 16},
                                            {-(look.likesWidth - 60) / 2 - 6, 0}),
                                     TextStyleType::Default_White, FontSize::Size24, engine::TextAnchor::MiddleCenter);
   parts.visitButton->onClick.Add([view] { view->OnVisitButtonClicked(); });

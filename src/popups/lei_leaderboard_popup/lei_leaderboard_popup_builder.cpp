@@ -13,6 +13,7 @@
 #include "src/eventislands/leaderboard_event_island_event.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/gui/buttons/lumo_button_builder.h"
+#include "src/gui/layout/culture_mirrored_rect.h"
 #include "src/gui/layout/layout_numbers.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/timers/timer_views.h"
@@ -148,22 +149,28 @@ LEILeaderboardEntryView* BuildEntry(RectTransform* rect, const std::shared_ptr<c
   row->SetOffsetMax({-10, -2});
   parts.background = Picture(row, "ui/panels/white");
   parts.background->SetRaycastTarget(false);
+  // Each part stands mirrored in a language read from the right, so the row reads from there.
+  const auto part = [row](const char* name, Vector2 anchor, Vector2 size, Vector2 position) {
+    RectTransform* rect = Placed(name, row, anchor, size, position);
+    rect->gameObject()->AddComponent<CultureMirroredRect>();
+    return rect;
+  };
   engine::Image* decoration =
-      Decoration(Placed("Decoration", row, {1, 0.5f}, {60, 60}, {-34, 0}), "icons/trophy_gold");
+      Decoration(part("Decoration", {1, 0.5f}, {60, 60}, {-34, 0}), "icons/trophy_gold");
   decoration->SetColor({1, 1, 1, 0.35f});
   parts.entryDecoration = decoration;
-  parts.rankText = Text(Placed("Rank", row, {0, 0.5f}, {80, 50}, {50, 0}), TextStyleType::Default_BlueDark,
+  parts.rankText = Text(part("Rank", {0, 0.5f}, {80, 50}, {50, 0}), TextStyleType::Default_BlueDark,
                         FontSize::Size30, engine::TextAnchor::MiddleCenter);
-  parts.trophy = Decoration(Placed("Trophy", row, {0, 0.5f}, {50, 50}, {120, 0}), "icons/trophy_gold");
-  RectTransform* level = Placed("Level", row, {0, 0.5f}, {52, 52}, {180, 0});
+  parts.trophy = Decoration(part("Trophy", {0, 0.5f}, {50, 50}, {120, 0}), "icons/trophy_gold");
+  RectTransform* level = part("Level", {0, 0.5f}, {52, 52}, {180, 0});
   Decoration(level, "icons/experience");
   parts.levelText = Text(Placed("Text", level, {0.5f, 0.5f}, {40, 30}, {0, -2}), TextStyleType::Default_White,
                          FontSize::Size20, engine::TextAnchor::MiddleCenter);
   // Ends short of the score icon, so a long name or a right-to-left one never runs under it.
-  parts.displayNameText = Text(Placed("Name", row, {0, 0.5f}, {260, 50}, {350, 0}), TextStyleType::Default_BlueDark,
+  parts.displayNameText = Text(part("Name", {0, 0.5f}, {260, 50}, {350, 0}), TextStyleType::Default_BlueDark,
                                FontSize::Size24, engine::TextAnchor::MiddleLeft);
-  parts.scoreIcon = Decoration(Placed("Score Icon", row, {1, 0.5f}, {44, 44}, {-250, 0}), "icons/experience");
-  parts.scoreText = Text(Placed("Score", row, {1, 0.5f}, {150, 50}, {-140, 0}), TextStyleType::Default_BlueDark,
+  parts.scoreIcon = Decoration(part("Score Icon", {1, 0.5f}, {44, 44}, {-250, 0}), "icons/experience");
+  parts.scoreText = Text(part("Score", {1, 0.5f}, {150, 50}, {-140, 0}), TextStyleType::Default_BlueDark,
                          FontSize::Size30, engine::TextAnchor::MiddleRight);
   // Over the whole row, which has nothing else to tap.
   parts.clickHandler = ClickHandler(row, [view] { view->OnClicked(); });

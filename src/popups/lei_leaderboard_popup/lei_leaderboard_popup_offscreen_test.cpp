@@ -262,6 +262,52 @@ TEST_F(LEILeaderboardPopupOffscreenTest, HeadersAndRowsWearTheirLeaguesLook) {
   EXPECT_GT(others, 3);
 }
 
+// A row reads from where the reader starts: rank, trophy, level, name, then the score, from the
+// right in Arabic; the player's own row pinned at the bottom too.
+class LEILeaderboardRowTest : public LEILeaderboardPopupOffscreenTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LEILeaderboardRowTest, ARowsPartsReadFromWhereReadingStarts) {
+  const bool arabic = GetParam();
+  if (arabic) Localization::SetCulture(LanguageType::Arabic);
+  Run(2);
+  LEILeaderboardPopup* popup = OpenWithBoard();
+  ASSERT_NE(popup, nullptr);
+  const auto centre = [](const engine::Component* part) {
+    const auto corners = part->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return (corners[0].x + corners[2].x) / 2;
+  };
+  const auto expectReadInOrder = [&](const LEILeaderboardEntryView& entry) {
+    const LEILeaderboardEntryView::Parts& row = entry.GetParts();
+    const std::vector<const engine::Component*> order = {row.rankText, row.trophy, row.levelText, row.displayNameText,
+                                                         row.scoreIcon, row.scoreText};
+    for (std::size_t i = 1; i < order.size(); ++i) {
+      EXPECT_EQ(centre(order[i]) < centre(order[i - 1]), arabic) << "part " << i << " of rank " << entry.Entry()->Rank();
+    }
+  };
+  int rows = 0;
+  for (LEILeaderboardElementView* view :
+       popup->GetParts().recyclerLayout->GetComponentsInChildren<LEILeaderboardElementView>()) {
+    const LEILeaderboardEntryView* entry = view->GetParts().entry;
+    if (!view->gameObject()->activeInHierarchy() || !entry->gameObject()->activeSelf() || !entry->Entry()) continue;
+    expectReadInOrder(*entry);
+    ++rows;
+  }
+  EXPECT_GT(rows, 3);
+  ASSERT_TRUE(renderer->Screenshot(shots / (arabic ? "lei-leaderboard-rows-ar.png" : "lei-leaderboard-rows-en.png")));
+  // The player's own row, pinned while the list's own is out of sight at the top.
+  LEILeaderboardRecyclerLayout& list = *popup->GetParts().recyclerLayout;
+  list.ScrollToLeague(popup->Data()->Leagues->LeaguePropertiesList().front());
+  Run(60);
+  const LEIPinnedElementsView& pinned = *list.PinnedElements();
+  ASSERT_TRUE(OwnRowPinned(pinned));
+  ASSERT_TRUE(pinned.GetParts().myEntry->Entry());
+  expectReadInOrder(*pinned.GetParts().myEntry);
+  ASSERT_TRUE(renderer->Screenshot(shots / (arabic ? "lei-leaderboard-pinned-ar.png" : "lei-leaderboard-pinned-en.png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LEILeaderboardRowTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Arabic" : "English"); });
+
 TEST_F(LEILeaderboardPopupOffscreenTest, LeagueRewardCardsNameTheirRewardReadablyWithinTheCard) {
   LEILeaderboardPopup* popup = OpenWithBoard();
   ASSERT_NE(popup, nullptr);

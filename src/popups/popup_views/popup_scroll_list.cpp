@@ -6,6 +6,8 @@
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/vertical_layout_group.h"
+#include "src/gui/layout/culture_horizontal_layout_group.h"
+#include "src/gui/layout/culture_mirrored_rect.h"
 #include "src/gui/recycler/recycler_scroll_rect_base.h"
 
 namespace isle::popup_layout {
@@ -23,6 +25,7 @@ void ConfigureRecyclerList(RecyclerScrollRectBase& list, engine::RectTransform& 
   list.SetContentAlignment(look.contentAlignment);
   list.SetSpacing(look.vertical ? engine::Vector2{0, look.spacing} : engine::Vector2{look.spacing, 0});
   list.SetPadding(look.padding);
+  list.SetFollowsReadingDirection(look.followsReadingDirection);
   list.SetContent(engine::RectTransform::Create("Content", &viewport));
   list.SetViewport(&viewport);
 }
@@ -45,6 +48,10 @@ ScrollList BuildScrollList(engine::RectTransform& viewport, const char* contentN
   engine::HorizontalOrVerticalLayoutGroup* group = nullptr;
   if (look.vertical) {
     group = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+  } else if (look.followsReadingDirection) {
+    // Held at the viewport's right edge, the row grows leftwards from there.
+    content->gameObject()->AddComponent<CultureMirroredRect>();
+    group = content->gameObject()->AddComponent<CultureHorizontalLayoutGroup>();
   } else {
     group = content->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
   }

@@ -30,6 +30,8 @@ struct ScrollListLook {
   // A recycling list's only: where its elements gather and the order it fills its rows in.
   int contentAlignment = 1;
   Enums::LayoutDirection layoutDirection = Enums::LayoutDirection::LeftToRight;
+  // A row that starts at the right and runs leftwards in a language read from the right.
+  bool followsReadingDirection = false;
 };
 
 // Masks the viewport to its rectangle and, when the look asks, catches drags between the items.

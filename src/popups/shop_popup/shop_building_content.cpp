@@ -377,7 +377,7 @@ void ShopPopupBuildingContent::SetVisible(bool visible) {
         _buildingShopItemRecyclerLayout->ShouldShowFilter(islands != nullptr ? islands->CurrentIsland() : nullptr)) {
       _buildingShopFilter->Show();
     }
-    _buildingShopItemRecyclerLayout->ScrollToNormalizedPosition(_lastScrollPosition);
+    _buildingShopItemRecyclerLayout->ScrollToNormalizedPosition(FromReadingStart(_lastScrollPosition));
   }
   Unsubscribe();
   if (islands != nullptr) _islandChangedHandle = islands->IslandChangedEvent.Add([this](BaseIsland*) { RefreshItems(); });
@@ -385,7 +385,14 @@ void ShopPopupBuildingContent::SetVisible(bool visible) {
 }
 
 void ShopPopupBuildingContent::SaveState() {
-  if (_buildingShopItemRecyclerLayout != nullptr) _lastScrollPosition = _buildingShopItemRecyclerLayout->normalizedPosition();
+  if (_buildingShopItemRecyclerLayout != nullptr) {
+    _lastScrollPosition = FromReadingStart(_buildingShopItemRecyclerLayout->normalizedPosition());
+  }
+}
+
+engine::Vector2 ShopPopupBuildingContent::FromReadingStart(engine::Vector2 position) const {
+  if (_buildingShopItemRecyclerLayout == nullptr || !_buildingShopItemRecyclerLayout->rightToLeft()) return position;
+  return {1 - position.x, position.y};
 }
 
 void ShopPopupBuildingContent::RefreshItems() {

@@ -257,6 +257,9 @@ class ShopPopupBuildingContent : public ShopPopupContentBase {
  private:
   void RefreshItems();
   void Unsubscribe();
+  // The row's position counted from where its reading starts, so a first opening starts there in
+  // either reading direction; its own inverse.
+  engine::Vector2 FromReadingStart(engine::Vector2 position) const;
 
   BuildingShopItemRecyclerLayout* _buildingShopItemRecyclerLayout = nullptr;
   engine::GameObject* _noContentParent = nullptr;

@@ -33,6 +33,7 @@
 #include "src/popups/buy_expansion_popup/sale_popup_window.h"
 #include "src/gui/hud/hud_style.h"
 #include "src/gui/layout/culture_horizontal_layout_group.h"
+#include "src/gui/layout/culture_mirrored_rect.h"
 #include "src/gui/level_views/level_views.h"
 #include "src/gui/tooltips/tooltip_display_handler.h"
 #include "src/services/particles/spawned_particles.h"
@@ -56,7 +57,9 @@
 #include "src/popups/shop_popup/shop_popup_request.h"
 #include "src/quests/treasure_chests/views/treasure_chest_buttons.h"
 #include "src/quests/treasure_chests/views/treasure_chest_buttons_templates.h"
+#include "src/services/localization/culture_info.h"
 #include "src/services/localization/localization.h"
+#include "src/services/localization/localization_culture.h"
 
 namespace isle::popup_builders {
 
@@ -133,23 +136,31 @@ LumoText* BarLabel(RectTransform* rect, const HUDStyle& style) {
   return text;
 }
 
+// The bars read from the right in a language read from the right: each part placed here stands
+// mirrored then, so the level comes first at the top right and each bar's icon at its right end.
+RectTransform* Mirrored(RectTransform* rect) {
+  rect->gameObject()->AddComponent<CultureMirroredRect>();
+  return rect;
+}
+
+// At the top left, or the top right in a language read from the right.
 RectTransform* TopLeft(const char* name, RectTransform* parent, Vector2 position, Vector2 size) {
   RectTransform* rect = RectTransform::Create(name, parent);
   rect->SetAnchors({0, 1}, {0, 1});
   rect->SetPivot({0, 1});
   rect->SetAnchoredPosition(position);
   rect->SetSizeDelta(size);
-  return rect;
+  return Mirrored(rect);
 }
 
-// A bar's icon overhangs its left end.
+// A bar's icon overhangs its left end, its starting end.
 RectTransform* BarIconRect(RectTransform* bar, const HUDStyle& style) {
   RectTransform* rect = RectTransform::Create("Icon", bar);
   rect->SetAnchors({0, 0.5f}, {0, 0.5f});
   rect->SetPivot({0, 0.5f});
   rect->SetAnchoredPosition({-style.barIconSize * 0.3f, 0});
   rect->SetSizeDelta({style.barIconSize, style.barIconSize});
-  return rect;
+  return Mirrored(rect);
 }
 
 const char* BarName(CurrencyType type) {
@@ -172,7 +183,7 @@ CurrencyBarView* CurrencyBar(RectTransform* parent, const HUDStyle& style, Curre
   icon->SetRaycastTarget(false);
   auto* iconView = iconRect->gameObject()->AddComponent<CurrencyIconView>();
   iconView->Configure(icon, CurrencyViewSettings::SpriteType::Default);
-  LumoText* label = BarLabel(Stretched("Amount", bar, {style.barIconSize * 0.75f, 16, 4, 4}), style);
+  LumoText* label = BarLabel(Mirrored(Stretched("Amount", bar, {style.barIconSize * 0.75f, 16, 4, 4})), style);
   auto* target = iconRect->gameObject()->AddComponent<CurrencyAnimationTarget>();
   auto* view = bar->gameObject()->AddComponent<CurrencyBarView>();
   CurrencyBarView::SceneObjects objects;
@@ -195,12 +206,18 @@ TemporaryCraneBarView* CraneBar(RectTransform* parent, const HUDStyle& style, fl
   auto* iconView = iconRect->gameObject()->AddComponent<CurrencyIconView>();
   iconView->Configure(icon, CurrencyViewSettings::SpriteType::Default);
   auto* target = iconRect->gameObject()->AddComponent<CurrencyAnimationTarget>();
-  RectTransform* availableRect = Stretched("Available", bar, {style.barIconSize * 0.75f, style.craneBarWidth * 0.5f - 8, 4, 4});
+  // One "available/total" figure meeting at the bar's middle, as in the display, in every language:
+  // its halves keep their order between the icon's end and the plus's end, whichever sides those are.
+  const float iconEnd = style.barIconSize * 0.75f;
+  const float plusEnd = 28;
+  const bool fromRight = Localization::CurrentCulture().Info().IsRightToLeft();
+  const float left = fromRight ? plusEnd : iconEnd;
+  const float meet = left + style.craneBarWidth * 0.5f + 8 - iconEnd;
+  RectTransform* availableRect = Stretched("Available", bar, {left, style.craneBarWidth - meet, 4, 4});
   LumoText* available = BarLabel(availableRect, style);
-  // One "available/total" figure meeting at the bar's middle, as in the display, in every language.
   available->SetAdjustAlignment(false);
   available->SetDesignedAlignment(engine::TextAnchor::MiddleRight);
-  RectTransform* totalRect = Stretched("Total", bar, {style.craneBarWidth * 0.5f + 8, 28, 4, 4});
+  RectTransform* totalRect = Stretched("Total", bar, {meet, fromRight ? iconEnd : plusEnd, 4, 4});
   LumoText* total = BarLabel(totalRect, style);
   total->SetAdjustAlignment(false);
   total->SetDesignedAlignment(engine::TextAnchor::MiddleLeft);
@@ -211,6 +228,7 @@ TemporaryCraneBarView* CraneBar(RectTransform* parent, const HUDStyle& style, fl
   temporaryIcon->Configure(temporaryImage, CurrencyViewSettings::SpriteType::Default);
   RectTransform* plusRect = Placed("Plus", bar, {1, 0.5f}, {style.barHeight * 0.8f, style.barHeight * 0.8f});
   plusRect->SetAnchoredPosition({style.barHeight * 0.1f, 0});
+  Mirrored(plusRect);
   engine::Image* plusImage = Picture(plusRect, "icons/plus");
   plusImage->SetPreserveAspect(true);
   auto* plus = plusRect->gameObject()->AddComponent<LumoButton>();
@@ -224,13 +242,24 @@ ShopPopupCurrencyBarsView* BuildBars(RectTransform* root, CurrencyAnimatorTarget
   const HUDStyle style = HUDStyle::Load();
   RectTransform* safe = Stretched("Bars", root, {style.margin, style.margin, style.margin, style.margin});
   RectTransform* levelRect = TopLeft("Level Bar", safe, {0, 0}, {style.levelBadgeSize * 0.5f + style.levelBarWidth, style.levelBadgeSize});
-  RectTransform* track = RectTransform::Create("Progress", levelRect);
-  track->SetAnchors({0, 0.5f}, {0, 0.5f});
+  // The track stands in a mirrored place of its own: mirrored itself it would turn about its other
+  // end, and the pling it raises at its middle would land past that end.
+  RectTransform* trackPlace = RectTransform::Create("Progress Place", levelRect);
+  trackPlace->SetAnchors({0, 0.5f}, {0, 0.5f});
+  trackPlace->SetPivot({0, 0.5f});
+  trackPlace->SetAnchoredPosition({style.levelBadgeSize * 0.5f, 0});
+  trackPlace->SetSizeDelta({style.levelBarWidth, style.levelBarHeight});
+  Mirrored(trackPlace);
+  RectTransform* track = RectTransform::Create("Progress", trackPlace);
+  track->SetAnchors({0, 0}, {1, 1});
   track->SetPivot({0, 0.5f});
-  track->SetAnchoredPosition({style.levelBadgeSize * 0.5f, 0});
-  track->SetSizeDelta({style.levelBarWidth, style.levelBarHeight});
+  track->SetOffsetMin({0, 0});
+  track->SetOffsetMax({0, 0});
   Decoration(track, style.levelProgressBar + "_background");
-  engine::Image* fill = Decoration(Stretched("Fill", track, {4, 4, 4, 4}), style.levelProgressBar + "_fill");
+  RectTransform* fillRect = Stretched("Fill", track, {4, 4, 4, 4});
+  // Fills from the reading start.
+  fillRect->gameObject()->AddComponent<CultureMirroredRect>()->SetFlipsPicture(true);
+  engine::Image* fill = Decoration(fillRect, style.levelProgressBar + "_fill");
   fill->SetType(engine::Image::Type::Filled);
   fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
   fill->SetFillOrigin(static_cast<int>(engine::Image::OriginHorizontal::Left));
@@ -238,6 +267,7 @@ ShopPopupCurrencyBarsView* BuildBars(RectTransform* root, CurrencyAnimatorTarget
   badge->SetAnchors({0, 0.5f}, {0, 0.5f});
   badge->SetPivot({0, 0.5f});
   badge->SetSizeDelta({style.levelBadgeSize, style.levelBadgeSize});
+  Mirrored(badge);
   Decoration(badge, style.levelBadge, true);
   LumoText* levelLabel = BarLabel(Stretched("Level", badge), style);
   auto* levelTarget = badge->gameObject()->AddComponent<CurrencyAnimationTarget>();
@@ -501,9 +531,11 @@ popup_layout::ScrollListLook CardRowLook(const ShopPopupLayout& layout) {
   return look;
 }
 
-popup_layout::ScrollList CardRow(RectTransform* rect, const ShopPopupLayout& layout) {
+popup_layout::ScrollList CardRow(RectTransform* rect, const ShopPopupLayout& layout, bool followsReadingDirection) {
   RectTransform* viewport = Stretched("Row", rect);
-  const popup_layout::ScrollList row = popup_layout::BuildScrollList(*viewport, "Cards", CardRowLook(layout));
+  popup_layout::ScrollListLook look = CardRowLook(layout);
+  look.followsReadingDirection = followsReadingDirection;
+  const popup_layout::ScrollList row = popup_layout::BuildScrollList(*viewport, "Cards", look);
   // A mouse wheel's step moves the row by a usable distance.
   viewport->gameObject()->AddComponent<ScrollSensitivity>();
   return row;
@@ -520,6 +552,7 @@ ShopPopupBuildingContent* BuildBuildingContent(RectTransform* area, const ShopPo
   popup_layout::ScrollListLook look = CardRowLook(layout);
   look.contentAlignment = 3;
   look.layoutDirection = Enums::LayoutDirection::TopToBottom;
+  look.followsReadingDirection = true;
   auto* list = popup_layout::RecyclerList<BuildingShopItemRecyclerLayout>(
       *viewport, look, [](engine::Transform& parent) { return BuildBuildingCard(parent); });
   // A mouse wheel's step moves the row by a usable distance.
@@ -611,7 +644,7 @@ ShopPopupCurrencyIAPContent* BuildCurrencyContent(RectTransform* area, const Sho
   auto* content = rect->gameObject()->AddComponent<ShopPopupCurrencyIAPContent>();
   content->SetContentFields(tab, titleKey, Availability::All);
 
-  const popup_layout::ScrollList row = CardRow(rect, layout);
+  const popup_layout::ScrollList row = CardRow(rect, layout, true);
   content->Configure([layout](engine::Transform& parent) { return BuildCurrencyCard(parent, layout); }, row.content,
                      row.scroll);
   return content;
@@ -833,7 +866,7 @@ ShopPopupBuildingPackContent* BuildBuildingPackContent(RectTransform* area, cons
   rect->gameObject()->SetActive(false);
   auto* content = rect->gameObject()->AddComponent<ShopPopupBuildingPackContent>();
   content->SetContentFields(ShopMenuTabs::BuildingPacks, "building_packs_title", Availability::All);
-  const popup_layout::ScrollList row = CardRow(rect, layout);
+  const popup_layout::ScrollList row = CardRow(rect, layout, false);
   content->Configure([layout](engine::Transform& parent) { return BuildBuildingPackCard(parent, layout); }, row.content,
                      row.scroll);
   return content;

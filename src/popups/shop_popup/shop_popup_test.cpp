@@ -1147,6 +1147,98 @@ TEST_F(ShopPopupArabicTest, TheChestCardsReadInArabic) {
   EXPECT_TRUE(renderer->Screenshot(shots / "shop-chests-ar.png"));
 }
 
+// The shop's rows and its wallet read from where the reader starts: in Arabic the first card stands
+// rightmost, and the level comes first at the top right with each bar's icon at its right end.
+class ShopPopupReadingTest : public ShopPopupTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  ShopPopupReadingTest() : ShopPopupTest(GetParam() ? "ar" : "en") {}
+
+  // How far the card stands from the end of its row's window where reading starts.
+  static float FromReadingStart(const engine::Component* card, const engine::Component* window, bool rightToLeft) {
+    const std::array<float, 4> room = ScreenRect(window);
+    const std::array<float, 4> at = ScreenRect(card);
+    return rightToLeft ? room[2] - at[2] : at[0] - room[0];
+  }
+  static const engine::Component* Part(const engine::Component* bar, const char* name) {
+    engine::Transform* part = bar->transform()->Find(name);
+    return part != nullptr ? part->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+  }
+};
+
+TEST_P(ShopPopupReadingTest, TheCardRowsAndTheWalletReadFromWhereReadingStarts) {
+  const bool arabic = GetParam();
+  StartTown();
+  model->GetGame()->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Gold));
+  Run(30);
+  ASSERT_NE(Popup(), nullptr);
+
+  // The gold cards, the first at the start of the row.
+  auto* gold = Popup()->GetShopContent<ShopPopupCurrencyIAPContent>(ShopMenuTabs::Gold);
+  ASSERT_NE(gold, nullptr);
+  ASSERT_FALSE(gold->Items().empty());
+  ExpectReadInOrder(ShownCentresX(gold->Items()), arabic, "gold cards");
+  const engine::Component* goldRow = gold->Items().front()->transform()->parent()->parent()->gameObject()
+                                         ->GetComponent<engine::RectTransform>();
+  EXPECT_LT(FromReadingStart(gold->Items().front(), goldRow, arabic), 40) << "the row opens at its first card";
+
+  // The wallet: the level, the cash, the gold, the cranes, each icon before its amount.
+  const ShopPopupCurrencyBarsView::Bars& bars = Popup()->CurrencyBarsView()->GetBars();
+  const std::vector<const engine::Component*> wallet = {Part(bars.levelView, "Badge"), bars.cashCurrencyBarView,
+                                                        bars.goldCurrencyBarView, bars.craneCurrencyBarView};
+  ASSERT_EQ(std::count(wallet.begin(), wallet.end(), nullptr), 0);
+  ExpectReadInOrder(ShownCentresX(wallet), arabic, "wallet");
+  for (const CurrencyBarView* bar : {bars.cashCurrencyBarView, bars.goldCurrencyBarView}) {
+    const engine::Component* icon = Part(bar, "Icon");
+    const engine::Component* amount = Part(bar, "Amount");
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(Centre(icon).x > Centre(amount).x, arabic) << bar->gameObject()->name();
+  }
+  const engine::Component* badge = Part(bars.levelView, "Badge");
+  const engine::Component* track = Part(Part(bars.levelView, "Progress Place"), "Progress");
+  ASSERT_NE(track, nullptr);
+  EXPECT_EQ(Centre(badge).x > Centre(track).x, arabic) << "the level's badge before its track";
+  // The crane count stays one figure read from the left, between the plus and the icon.
+  const engine::Component* crane = bars.craneCurrencyBarView;
+  const engine::Component* available = Part(crane, "Available");
+  const engine::Component* total = Part(crane, "Total");
+  const engine::Component* craneIcon = Part(crane, "Icon");
+  const engine::Component* plus = Part(crane, "Plus");
+  ASSERT_NE(available, nullptr);
+  ASSERT_NE(total, nullptr);
+  EXPECT_NEAR(ScreenRect(available)[2], ScreenRect(total)[0], 0.5f) << "the halves meet";
+  EXPECT_EQ(Centre(craneIcon).x > Centre(total).x, arabic);
+  EXPECT_EQ(Centre(plus).x < Centre(available).x, arabic);
+  for (const engine::Component* half : {available, total}) {
+    EXPECT_GE(ScreenRect(half)[0], std::min(ScreenRect(craneIcon)[2], ScreenRect(plus)[2]) - 0.5f);
+    EXPECT_LE(ScreenRect(half)[2], std::max(ScreenRect(craneIcon)[0], ScreenRect(plus)[0]) + 0.5f);
+  }
+  EXPECT_TRUE(renderer->Screenshot(shots / (arabic ? "shop-gold-row-ar.png" : "shop-gold-row-en.png")));
+
+  // The buildings: the first card at the start of the row, and there again after another tab.
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit == 0 ? "first opening" : "opened again");
+    Tap(ButtonNamed("shop.residential"));
+    Run(30);
+    ASSERT_NE(Buildings(), nullptr);
+    BuildingShopItemRecyclerLayout& list = *Buildings()->Layout();
+    EXPECT_EQ(list.rightToLeft(), arabic);
+    ASSERT_TRUE(list.enabled()) << "more cards than fit: the row scrolls";
+    ASSERT_NE(list.ViewAt(0), nullptr) << "the first card shows";
+    ASSERT_NE(list.ViewAt(1), nullptr);
+    EXPECT_EQ(Centre(list.ViewAt(0)).x > Centre(list.ViewAt(1)).x, arabic) << "the second card follows the first";
+    EXPECT_LT(FromReadingStart(list.ViewAt(0), &list, arabic), 40) << "the row opens at its first card";
+    if (visit == 0) {
+      EXPECT_TRUE(renderer->Screenshot(shots / (arabic ? "shop-residential-row-ar.png" : "shop-residential-row-en.png")));
+      Tap(ButtonNamed("shop.gold"));
+      Run(30);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShopPopupReadingTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Arabic" : "English"); });
+
 class ShopPopupGermanTest : public ShopPopupTest {
  protected:
   ShopPopupGermanTest() : ShopPopupTest("de") {}
