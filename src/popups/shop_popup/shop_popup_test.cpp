@@ -1296,7 +1296,9 @@ TEST_P(ShopPopupPackPriceTest, ThePackCardsCrossedOutPriceShowsWhole) {
   const LumoText* old = nullptr;
   for (const LumoText* text : button->gameObject()->GetComponentsInChildren<LumoText>(false)) {
     const engine::Transform* parent = text->gameObject()->transform()->parent();
-    if (parent != nullptr && parent->gameObject()->name() == "OldPrice") old = text;
+    if (parent != nullptr && parent->parent() != nullptr && parent->parent()->gameObject()->name() == "OldPrice") {
+      old = text;
+    }
   }
   ASSERT_NE(old, nullptr) << "the crossed-out price shows";
   EXPECT_EQ(old->text(), Localization::Translate(Localization::Literal(winter->GetStoreProduct(false)->FormattedPrice)));
@@ -1314,6 +1316,12 @@ TEST_P(ShopPopupPackPriceTest, ThePackCardsCrossedOutPriceShowsWhole) {
   ASSERT_NE(strike, nullptr);
   const std::array<float, 4> line = ScreenRect(strike->gameObject()->GetComponent<engine::RectTransform>());
   EXPECT_NEAR(line[2] - line[0], width + 8, 2.0f);
+  // The percentage over the button's corner leaves the whole price in sight.
+  const engine::Transform* badge = button->gameObject()->transform()->Find("SaleBadge");
+  ASSERT_NE(badge, nullptr);
+  ASSERT_TRUE(badge->gameObject()->activeSelf());
+  const std::array<float, 4> percentage = ScreenRect(badge->gameObject()->GetComponent<engine::RectTransform>());
+  EXPECT_LE(text[2] - (text[2] - text[0] - width) / 2, percentage[0]) << "the price runs under the badge";
   EXPECT_TRUE(renderer->Screenshot(shots / (std::string("shop-building-packs-sale-") + GetParam().locale + ".png")));
 }
 
