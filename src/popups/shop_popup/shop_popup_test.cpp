@@ -92,13 +92,12 @@
 #include "src/popups/shop_popup/shop_currency_content.h"
 #include "src/popups/shop_popup/shop_popup.h"
 #include "src/popups/shop_popup/shop_building_pack_content.h"
-#include "src/citylife/requestable_assets/i_loaded_asset.h"
 #include "src/economy/building_packs/building_pack_manager.h"
 #include "src/economy/building_packs/building_pack_sale_live_ops_event.h"
 #include "src/liveops/event_managers/live_ops_events_web_manager.h"
-#include "engine/render/sprite_library.h"
 #include "src/economy/building_packs/building_packs_popup_request.h"
 #include "src/popups/shop_popup/shop_popup_request.h"
+#include "src/popups/testing/sale_artwork.h"
 #include "src/popups/buy_expansion_popup/sale_popup_window.h"
 #include "src/popups/popup_views/popup_window.h"
 #include "src/popups/small_popups/spinner_popup.h"
@@ -1228,17 +1227,6 @@ TEST_F(ShopPopupTest, ASaleOfTheLiveEventsLowersTheShopAndTheBuildingPopupUntilI
   EXPECT_EQ(card->ShownPrice(), card->Price());
 }
 
-// The sale's artwork, as its download would bring it.
-class PackSaleArtwork final : public ILoadedAsset {
- public:
-  LoadedText TryGetText(const std::string& key) const override { return {{}, TextStyleType::None, "no text " + key}; }
-  LoadedImage TryGetImage(const std::string& key) const override {
-    if (key == "SaleBanner" || key == "HUDButton") return {engine::SpriteLibrary::Load("ui/panels/cream"), ""};
-    return {{}, "Missing image with key '" + key + "'"};
-  }
-  LoadedSpriteSheet TryGetSpriteSheet(const std::string& key) const override { return {{}, 0, 0, "no sheet " + key}; }
-};
-
 // A language and the platform's text of the pack's normal price in it (empty: the catalogue's own).
 struct PackPriceCase {
   const char* locale;
@@ -1274,7 +1262,7 @@ TEST_P(ShopPopupPackPriceTest, ThePackCardsCrossedOutPriceShowsWhole) {
   auto* event = dynamic_cast<BuildingPackSaleLiveOpsEvent*>(
       game.LiveOps().LiveOpsEventsManager().Timeline().TryGetLiveOpsEventOfID(41).get());
   ASSERT_NE(event, nullptr);
-  event->SetAssets(BuildingPackSaleEventAssets{std::make_shared<PackSaleArtwork>(), false, false});
+  event->SetAssets(BuildingPackSaleEventAssets{std::make_shared<testing::SaleArtwork>(), false, false});
   Run(5);
   ASSERT_TRUE(winter->IsOnSale());
   // The sale announces itself with the packs' popup first.
