@@ -327,31 +327,31 @@ class LayoutPass {
     return piece;
   }
 
-  // Splits [start, end) where the style, face, script or direction changes.
+  // Splits [start, end) where the style, face or script changes.
   template <class F>
-  void Uniform(UBiDi* bidi, int32_t offset, int32_t start, int32_t end, F&& f) const {
+  void Uniform(int32_t start, int32_t end, F&& f) const {
     int32_t runStart = start;
     for (int32_t i = start + 1; i <= end; ++i) {
       bool split = i == end;
       if (!split) {
         const CharInfo& a = _chars[static_cast<size_t>(runStart)];
         const CharInfo& b = _chars[static_cast<size_t>(i)];
-        split = StyleAt(i) != StyleAt(runStart) || a.face != b.face || a.script != b.script ||
-                (bidi != nullptr && ubidi_getLevelAt(bidi, i - offset) != ubidi_getLevelAt(bidi, runStart - offset));
+        split = StyleAt(i) != StyleAt(runStart) || a.face != b.face || a.script != b.script;
       }
       if (split) {
-        const bool rtl = bidi != nullptr && (ubidi_getLevelAt(bidi, runStart - offset) & 1) != 0;
-        f(runStart, i, rtl);
+        f(runStart, i);
         runStart = i;
       }
     }
   }
 
+  // The width of [start, end) were it a line of its own, measured in the pieces it would be drawn in,
+  // so that a text set in a box of its preferred width fits it on one line.
   float WidthOf(UBiDi* bidi, int32_t offset, int32_t start, int32_t end) const {
     float width = 0;
-    Uniform(bidi, offset, start, end, [&](int32_t s, int32_t e, bool rtl) {
-      width += static_cast<float>(Measure(PieceFor(s, e - s, rtl)).width) / _scale;
-    });
+    for (const TextPiece& piece : LinePieces(bidi, offset, start, end)) {
+      width += static_cast<float>(Measure(piece).width) / _scale;
+    }
     return width;
   }
 
@@ -397,30 +397,28 @@ class LayoutPass {
     if (breaks.back() != end) breaks.push_back(end);
 
     int32_t lineStart = start;
-    float lineWidth = 0;
     for (size_t k = 0; k + 1 < breaks.size(); ++k) {
       const int32_t segStart = breaks[k], segEnd = breaks[k + 1];
-      const float visible = WidthOf(bidi, start, segStart, TrimTrailingSpace(segStart, segEnd));
-      const float full = WidthOf(bidi, start, segStart, segEnd);
-      if (lineStart < segStart && lineWidth + visible > _limit + kFitSlack) {
+      // The line with this segment is measured whole: its segments measured apart can add up to
+      // more than the line (kerning and shaping across them).
+      if (lineStart < segStart &&
+          WidthOf(bidi, start, lineStart, TrimTrailingSpace(lineStart, segEnd)) > _limit + kFitSlack) {
         lines.push_back({lineStart, segStart});
         lineStart = segStart;
-        lineWidth = 0;
       }
-      if (lineStart == segStart && visible > _limit + kFitSlack) {
+      if (lineStart == segStart &&
+          WidthOf(bidi, start, segStart, TrimTrailingSpace(segStart, segEnd)) > _limit + kFitSlack) {
         // A word wider than the box: broken between its characters.
-        lineStart = BreakWord(bidi, start, segStart, segEnd, lines, lineWidth);
-        continue;
+        lineStart = BreakWord(bidi, start, segStart, segEnd, lines);
       }
-      lineWidth += full;
     }
     lines.push_back({lineStart, end});
   }
 
   // Puts all but the last part of a too-wide word on lines of their own; returns where the last
-  // part starts and sets its width.
+  // part starts.
   int32_t BreakWord(UBiDi* bidi, int32_t offset, int32_t start, int32_t end,
-                    std::vector<std::pair<int32_t, int32_t>>& lines, float& lastWidth) {
+                    std::vector<std::pair<int32_t, int32_t>>& lines) {
     const icu::UnicodeString& text = _parsed.text;
     std::vector<int32_t> cuts;
     UErrorCode error = U_ZERO_ERROR;
@@ -441,16 +439,12 @@ class LayoutPass {
         }
       }
     }
-    lastWidth = WidthOf(bidi, offset, lineStart, end);
     return lineStart;
   }
 
-  void EmitLine(UBiDi* paragraph, int32_t offset, int32_t start, int32_t end, float& top, Result& result) {
-    TextLine line;
-    line.top = top;
-    line.firstPiece = static_cast<int>(result.pieces.size());
+  // The pieces of the line [start, end) of a paragraph starting at offset, in the order they are drawn.
+  std::vector<TextPiece> LinePieces(UBiDi* paragraph, int32_t offset, int32_t start, int32_t end) const {
     std::vector<TextPiece> pieces;
-    std::vector<Metrics> metrics;
     UBiDi* bidi = nullptr;
     UErrorCode error = U_ZERO_ERROR;
     if (paragraph != nullptr && end > start) {
@@ -468,17 +462,25 @@ class LayoutPass {
         int32_t logicalStart = 0, length = 0;
         const UBiDiDirection direction = ubidi_getVisualRun(bidi, r, &logicalStart, &length);
         std::vector<TextPiece> run;
-        Uniform(nullptr, 0, start + logicalStart, start + logicalStart + length,
-                [&](int32_t s, int32_t e, bool) { run.push_back(PieceFor(s, e - s, direction == UBIDI_RTL)); });
+        Uniform(start + logicalStart, start + logicalStart + length,
+                [&](int32_t s, int32_t e) { run.push_back(PieceFor(s, e - s, direction == UBIDI_RTL)); });
         // Within a right-to-left run the logically first piece is drawn rightmost.
         if (direction == UBIDI_RTL) std::reverse(run.begin(), run.end());
         for (TextPiece& piece : run) pieces.push_back(std::move(piece));
       }
       ubidi_close(bidi);
     } else if (end > start) {
-      Uniform(nullptr, 0, start, end, [&](int32_t s, int32_t e, bool) { pieces.push_back(PieceFor(s, e - s, false)); });
+      Uniform(start, end, [&](int32_t s, int32_t e) { pieces.push_back(PieceFor(s, e - s, false)); });
     }
+    return pieces;
+  }
 
+  void EmitLine(UBiDi* paragraph, int32_t offset, int32_t start, int32_t end, float& top, Result& result) {
+    TextLine line;
+    line.top = top;
+    line.firstPiece = static_cast<int>(result.pieces.size());
+    std::vector<TextPiece> pieces = LinePieces(paragraph, offset, start, end);
+    std::vector<Metrics> metrics;
     int ascent = 0, lineSkip = 0;
     for (const TextPiece& piece : pieces) {
       metrics.push_back(Measure(piece));

@@ -315,5 +315,26 @@ TEST_F(TextTest, PreferredSizeDrivesLayout) {
   EXPECT_GT(text->preferredHeight(), 40);  // wrapped onto two lines
 }
 
+// Set in a box exactly as wide as it asks for, a text stays whole on one line, whatever its scripts
+// and directions: the box is measured as the line is drawn.
+class TextPreferredWidthTest : public TextTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TextPreferredWidthTest, FitsOnOneLineInABoxOfItsPreferredWidth) {
+  Text* text = Label(GetParam(), {0, 0, 10, 60});
+  text->SetFontStyle(FontStyle::Bold);
+  text->rectTransform()->SetSizeDelta({text->preferredWidth(), 60});
+  loop.Step(kFrame);
+  const TextGenerator& laid = text->cachedTextGenerator();
+  EXPECT_EQ(laid.lines().size(), 1u);
+  EXPECT_FALSE(laid.truncated());
+  EXPECT_EQ(laid.plainText(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TextPreferredWidthTest,
+                         testing::Values("$\u0661\u0669.\u0669\u0669",                            // a price in Arabic digits
+                                         "\u0662\u0665 \u0630\u0647\u0628 $\u0664.\u0669\u0669",  // words and figures
+                                         "\u05E9\u05DC\u05D5\u05DD 12.50",                        // Hebrew beside Western digits
+                                         "1.299,99\u00A0\u20AC", "AVAWAY To tAV"));
+
 }  // namespace
 }  // namespace engine

@@ -164,7 +164,13 @@ IAPSaleButton* BuildIAPSaleButton(engine::RectTransform& rect, const PurchaseBut
 
   engine::RectTransform* oldRoot = engine::RectTransform::Create("OldPrice", content);
   oldRoot->gameObject()->AddComponent<engine::LayoutElement>()->SetPreferredHeight(look.oldPriceHeight);
-  engine::RectTransform* oldTextRect = engine::RectTransform::Create("Text", oldRoot);
+  // Centred in what the badge over the corner leaves of the row, so a long price is not hidden under it.
+  const float badgeReach = std::max(0.0f, look.badgeOffset.x + look.badgeSize.x / 2 - look.textPadding.x);
+  engine::RectTransform* oldArea = engine::RectTransform::Create("Area", oldRoot);
+  oldArea->SetAnchors({0, 0}, {1, 1});
+  oldArea->SetOffsetMin({0, 0});
+  oldArea->SetOffsetMax({-badgeReach, 0});
+  engine::RectTransform* oldTextRect = engine::RectTransform::Create("Text", oldArea);
   oldTextRect->SetAnchors({0.5f, 0}, {0.5f, 1});
   oldTextRect->SetSizeDelta({0, 0});
   LumoText* oldPrice = Price(*oldTextRect, look.oldPriceTextStyle, look.oldPriceFontSize, FontSize::None);

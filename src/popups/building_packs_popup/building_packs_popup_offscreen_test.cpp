@@ -12,12 +12,10 @@
 #include "engine/core/testing/log_capture.h"
 #include "engine/core/testing/screenshot_folder.h"
 #include "engine/core/transform.h"
-#include "engine/render/sprite_library.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "sdk/purchasing/purchasing_sdk.h"
-#include "src/citylife/requestable_assets/i_loaded_asset.h"
 #include "src/core/game/game.h"
 #include "src/core/model/forever.h"
 #include "src/core/model/game_server/game_server.h"
@@ -43,20 +41,11 @@
 #include "src/popups/building_popup/building_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/testing/offscreen_popups_fixture.h"
+#include "src/popups/testing/sale_artwork.h"
 #include "src/services/localization/localization.h"
 
 namespace isle {
 namespace {
-
-class SaleArtwork final : public ILoadedAsset {
- public:
-  LoadedText TryGetText(const std::string& key) const override { return {{}, TextStyleType::None, "no text " + key}; }
-  LoadedImage TryGetImage(const std::string& key) const override {
-    if (key == "SaleBanner" || key == "HUDButton") return {engine::SpriteLibrary::Load("ui/panels/cream"), ""};
-    return {{}, "Missing image with key '" + key + "'"};
-  }
-  LoadedSpriteSheet TryGetSpriteSheet(const std::string& key) const override { return {{}, 0, 0, "no sheet " + key}; }
-};
 
 class BuildingPacksPopupOffscreenTest : public testing::OffscreenPopupsFixture {
  protected:
@@ -239,7 +228,7 @@ TEST_F(BuildingPacksPopupOffscreenTest, TheSalePopupCountsDownAndBuysTheSaleProd
   auto* event = dynamic_cast<BuildingPackSaleLiveOpsEvent*>(
       game->LiveOps().LiveOpsEventsManager().Timeline().TryGetLiveOpsEventOfID(41).get());
   ASSERT_NE(event, nullptr);
-  event->SetAssets(BuildingPackSaleEventAssets{std::make_shared<SaleArtwork>(), false, false});
+  event->SetAssets(BuildingPackSaleEventAssets{std::make_shared<testing::SaleArtwork>(), false, false});
   const auto winter = PackNamed("building_pack_winter_holiday");
   ASSERT_TRUE(winter->IsOnSale()) << static_cast<int>(event->CurrentState()) << " " << (winter->SaleEvent() != nullptr)
                                   << " " << (winter->GetStoreProduct(true) != nullptr) << " " << event->IsValid();

@@ -71,15 +71,60 @@ engine::GameObject* InvisibleButton(const char* name, RectTransform* parent, std
   return rect->gameObject();
 }
 
-// Reward cards at that scale; a card given a click callback takes the tap on its whole face.
-LEIRewardTemplate RewardCards(float scale) {
-  return [scale](engine::Transform& parent, std::function<void()> onClick) {
+// A header's card is wider and shorter than the reward popups' one: shrunk to a header's height, its
+// name keeps a size a player reads on up to two lines of a taller band, over a smaller picture.
+constexpr Vector2 kHeaderCardSize{260, 250};
+constexpr float kHeaderBandHeight = 100;
+// The least height on the screen, in pixels at the reference resolution, of a header card's name.
+constexpr float kReadableNamePixels = 12;
+
+void PlaceOnCard(RewardView& card, const char* name, Vector2 pivot, float x, float y, float width, float height) {
+  engine::Transform* child = card.transform()->Find(name);
+  if (child == nullptr) return;
+  auto* rect = child->gameObject()->GetComponent<RectTransform>();
+  rect->SetAnchors({0, 1}, {0, 1});
+  rect->SetPivot(pivot);
+  rect->SetAnchoredPosition({x + width * pivot.x, -y - height * (1 - pivot.y)});
+  rect->SetSizeDelta({width, height});
+}
+
+void LayOutForHeader(RewardView& card, float scale) {
+  const Vector2 size = kHeaderCardSize;
+  card.GetComponent<RectTransform>()->SetSizeDelta(size);
+  PlaceOnCard(card, "Header", {0, 1}, 12, 12, size.x - 24, kHeaderBandHeight);
+  const float pictureTop = 16 + kHeaderBandHeight;
+  const float pictureHeight = size.y - pictureTop - 56;
+  // The picture stays centred, so that a zoomed one grows around its middle.
+  PlaceOnCard(card, "Picture", {0.5f, 0.5f}, 25, pictureTop, size.x - 50, pictureHeight);
+  PlaceOnCard(card, "Building Picture", {0, 1}, 25, pictureTop, size.x - 50, pictureHeight);
+  PlaceOnCard(card, "Amount", {0, 1}, 10, size.y - 54, size.x - 20, 46);
+  PlaceOnCard(card, "New Badge", {0, 1}, size.x - 92, pictureTop, 84, 48);
+  LumoText* caption = card.Caption();
+  if (caption == nullptr) return;
+  auto* rect = caption->gameObject()->GetComponent<RectTransform>();
+  rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetOffsetMin({6, 2});
+  rect->SetOffsetMax({-6, -2});
+  // A long name wraps onto the band's second line, stepping down only while the step stays readable.
+  const FontSize smallest = static_cast<float>(FontSize::Size30) * scale >= kReadableNamePixels - 0.5f ? FontSize::Size30
+                                                                                                        : FontSize::Size36;
+  caption->ApplyFontSize(FontSize::Size36);
+  caption->SetMinFontSize(smallest);
+  caption->SetDynamicFontSize(smallest != FontSize::Size36);
+  caption->SetLineSpacing(0.9f);
+}
+
+// Reward cards at that scale, laid out for a header when asked; a card given a click callback takes
+// the tap on its whole face.
+LEIRewardTemplate RewardCards(float scale, bool forHeader) {
+  return [scale, forHeader](engine::Transform& parent, std::function<void()> onClick) {
     RewardView* view = reward_view_builders::BuildRewardView(parent);
     view->transform()->SetLocalScale({scale, scale, 1});
-    // Shrunk to a header's height the card's own name size is a speck: the name takes the whole
-    // coloured band at the amount's size, stepping down only as far as a long name needs to show
-    // whole (a wrapped one would lose its second line).
-    if (LumoText* caption = view->Caption()) {
+    if (forHeader) {
+      LayOutForHeader(*view, scale);
+    } else if (LumoText* caption = view->Caption()) {
+      // Shrunk, the card's own name size is a speck: the name takes the whole coloured band at the
+      // amount's size, stepping down only as far as a long name needs to show whole.
       auto* rect = caption->gameObject()->GetComponent<RectTransform>();
       rect->SetAnchors({0, 0}, {1, 1});
       rect->SetOffsetMin({4, 2});
@@ -108,8 +153,8 @@ LEILeagueHeaderView* BuildHeader(RectTransform* rect, const std::shared_ptr<cons
   LEILeagueHeaderView::Parts parts;
   // A header over the list hides the rows that scroll under it.
   if (opaque) parts.background = Tinted(Stretched("Background", rect));
-  const float cardScale = height * 0.82f / RewardElement::ElementSize().y;
-  parts.rewardSpacing = RewardElement::ElementSize().x * cardScale + 8;
+  const float cardScale = height * 0.82f / kHeaderCardSize.y;
+  parts.rewardSpacing = kHeaderCardSize.x * cardScale + 8;
   const float textRight = 20 + parts.rewardSpacing * static_cast<float>(LEILeagueHeaderView::MaxRewards);
   RectTransform* top = RectTransform::Create("Header Top", rect);
   top->SetAnchors({0, 0.42f}, {1, 1});
@@ -134,7 +179,7 @@ LEILeagueHeaderView* BuildHeader(RectTransform* rect, const std::shared_ptr<cons
   // Over the texts, below the reward cards, whose own taps open a building's information.
   parts.clickHandler = ClickHandler(rect, [view] { view->OnClicked(); });
   parts.rewardParent = Stretched("Rewards", rect, {0, 12, 0, 0});
-  parts.rewardTemplate = RewardCards(cardScale);
+  parts.rewardTemplate = RewardCards(cardScale, true);
   view->SetParts(parts, assets);
   return view;
 }
@@ -273,7 +318,7 @@ LEIReceiveRewardsAnimation* BuildReceiveRewards(RectTransform* window, const Lay
   const engine::Vector2 card = RewardElement::ElementSize() * cardScale;
   parts.rewardParent = Placed("Rewards", parts.panel, {0.5f, 1}, {width - 40, card.y}, {0, -132 - card.y / 2});
   parts.rewardSpacing = card.x + 14;
-  parts.rewardTemplate = RewardCards(cardScale);
+  parts.rewardTemplate = RewardCards(cardScale, false);
   RectTransform* missed = Placed("Missed League", parts.panel, {0.5f, 0}, {width - 120, missedHeight + 36},
                                  {0, (missedHeight + 36) / 2 + 2});
   Text(Placed("Caption", missed, {0.5f, 1}, {width - 120, 32}, {0, -16}), TextStyleType::Default_BlueDark,

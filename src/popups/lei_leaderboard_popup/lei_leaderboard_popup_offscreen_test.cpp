@@ -311,26 +311,43 @@ INSTANTIATE_TEST_SUITE_P(Languages, LEILeaderboardRowTest, ::testing::Bool(),
 TEST_F(LEILeaderboardPopupOffscreenTest, LeagueRewardCardsNameTheirRewardReadablyWithinTheCard) {
   LEILeaderboardPopup* popup = OpenWithBoard();
   ASSERT_NE(popup, nullptr);
-  int cards = 0;
+  // The cards of the headers pinned over the board and of the lower ones of the leagues' explanation.
+  std::vector<const LEILeagueHeaderView*> headers;
   for (const LEILeagueHeaderView* header : popup->GetParts().recyclerLayout->PinnedElements()->Headers()) {
+    headers.push_back(header);
+  }
+  popup->OnInfoClicked();
+  Run(40);
+  auto* info = Shown<LEILeaderboardInfoPopup>();
+  ASSERT_NE(info, nullptr);
+  for (const LEILeagueHeaderView* header : info->GetParts().headers) headers.push_back(header);
+  int cards = 0;
+  bool building = false;
+  for (const LEILeagueHeaderView* header : headers) {
     if (!header->gameObject()->activeInHierarchy()) continue;
     for (const RewardView* card : header->RewardViews()) {
       ++cards;
       const LumoText* caption = card->Caption();
       ASSERT_NE(caption, nullptr);
+      SCOPED_TRACE(caption->text());
       EXPECT_FALSE(caption->text().empty());
+      building = building || card->BuildingPictureBox()->gameObject()->activeSelf();
       // The size on the screen, after the card is shrunk to the header.
-      EXPECT_GE(static_cast<float>(caption->actualFontSize()) * caption->transform()->lossyScale().y, 11.5f)
-          << caption->text();
+      EXPECT_GE(static_cast<float>(caption->actualFontSize()) * caption->transform()->lossyScale().y, 11.5f);
+      EXPECT_FALSE(caption->cachedTextGenerator().truncated());
+      const engine::Rect box = caption->GetComponent<engine::RectTransform>()->rect();
+      EXPECT_LE(caption->cachedTextGenerator().extents().x, box.width + 0.5f);
+      EXPECT_LE(caption->cachedTextGenerator().extents().y, box.height + 0.5f);
       const auto inner = caption->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
       const auto outer = card->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
-      EXPECT_GE(inner[0].x, outer[0].x - 0.5f) << caption->text();
-      EXPECT_LE(inner[2].x, outer[2].x + 0.5f) << caption->text();
-      EXPECT_GE(inner[0].y, outer[0].y - 0.5f) << caption->text();
-      EXPECT_LE(inner[2].y, outer[2].y + 0.5f) << caption->text();
+      EXPECT_GE(inner[0].x, outer[0].x - 0.5f);
+      EXPECT_LE(inner[2].x, outer[2].x + 0.5f);
+      EXPECT_GE(inner[0].y, outer[0].y - 0.5f);
+      EXPECT_LE(inner[2].y, outer[2].y + 0.5f);
     }
   }
-  EXPECT_GE(cards, 2);
+  EXPECT_GE(cards, 6);
+  EXPECT_TRUE(building) << "a building's name, the longest, is among them";
 }
 
 // The leagues' explanation, opened from the board's info button: its ribbon's title and every league

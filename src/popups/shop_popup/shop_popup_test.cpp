@@ -93,8 +93,11 @@
 #include "src/popups/shop_popup/shop_popup.h"
 #include "src/popups/shop_popup/shop_building_pack_content.h"
 #include "src/economy/building_packs/building_pack_manager.h"
+#include "src/economy/building_packs/building_pack_sale_live_ops_event.h"
+#include "src/liveops/event_managers/live_ops_events_web_manager.h"
 #include "src/economy/building_packs/building_packs_popup_request.h"
 #include "src/popups/shop_popup/shop_popup_request.h"
+#include "src/popups/testing/sale_artwork.h"
 #include "src/popups/buy_expansion_popup/sale_popup_window.h"
 #include "src/popups/popup_views/popup_window.h"
 #include "src/popups/small_popups/spinner_popup.h"
@@ -1315,6 +1318,98 @@ TEST_F(ShopPopupTest, ASaleOfTheLiveEventsLowersTheShopAndTheBuildingPopupUntilI
   EXPECT_EQ(card->SaleEvent(), nullptr);
   EXPECT_EQ(card->ShownPrice(), card->Price());
 }
+
+// A language and the platform's text of the pack's normal price in it (empty: the catalogue's own).
+struct PackPriceCase {
+  const char* locale;
+  const char* formattedPrice;
+};
+
+class ShopPopupPackPriceTest : public ShopPopupTest, public ::testing::WithParamInterface<PackPriceCase> {
+ protected:
+  ShopPopupPackPriceTest() : ShopPopupTest(GetParam().locale) {}
+};
+
+// While a pack is on sale its card shows the normal price crossed out above the sale price, every
+// figure of it on one line inside the button, with the line across the text alone.
+TEST_P(ShopPopupPackPriceTest, ThePackCardsCrossedOutPriceShowsWhole) {
+  StartTown();
+  Game& game = *model->GetGame();
+  std::shared_ptr<BuildingPack> winter;
+  for (const auto& pack : game.BuildingPackManager().AllBuildingPacks()) {
+    if (pack->BuildingPackType() == BuildingPackType::WinterHolidayPack) winter = pack;
+  }
+  ASSERT_NE(winter, nullptr);
+  ASSERT_NE(winter->GetStoreProduct(false), nullptr);
+  if (*GetParam().formattedPrice != '\0') winter->GetStoreProduct(false)->FormattedPrice = GetParam().formattedPrice;
+  const auto unix = [&](double hours) {
+    return std::to_string(
+        static_cast<std::int64_t>((trusted.UtcNow().AddHours(hours) - engine::DateTime::UnixEpoch).TotalSeconds()));
+  };
+  game.LiveOps().LiveOpsEventsWebManager().ParseWebRequest(
+      "{\"sales\": [{\"id\": 41, \"minimum_days_played\": 0, \"event_type\": \"BuildingPackSaleEvent\", "
+      "\"start_timestamp\": " + unix(-1) + ", \"end_timestamp\": " + unix(30) +
+      R"(, "properties": ["buildingPack.buildingPackType = WinterHolidayPack"], "content_asset_key": "winter_sale"}]})");
+  Run(5);
+  auto* event = dynamic_cast<BuildingPackSaleLiveOpsEvent*>(
+      game.LiveOps().LiveOpsEventsManager().Timeline().TryGetLiveOpsEventOfID(41).get());
+  ASSERT_NE(event, nullptr);
+  event->SetAssets(BuildingPackSaleEventAssets{std::make_shared<testing::SaleArtwork>(), false, false});
+  Run(5);
+  ASSERT_TRUE(winter->IsOnSale());
+  // The sale announces itself with the packs' popup first.
+  for (int i = 0; i < 30; ++i) {
+    game.PopupManager().CloseAllPopups(true);
+    Run(5);
+  }
+  game.PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::BuildingPacks));
+  Run(40);
+  ASSERT_NE(Popup(), nullptr);
+  auto* packs = Popup()->GetShopContent<ShopPopupBuildingPackContent>(ShopMenuTabs::BuildingPacks);
+  ASSERT_NE(packs, nullptr);
+  const ShopPopupBuildingPackElementView* card = nullptr;
+  for (const auto* item : packs->Items()) {
+    if (item->Pack() == winter) card = item;
+  }
+  ASSERT_NE(card, nullptr);
+  const engine::Component* button = card->GetParts().saleButton;
+  const LumoText* old = nullptr;
+  for (const LumoText* text : button->gameObject()->GetComponentsInChildren<LumoText>(false)) {
+    const engine::Transform* parent = text->gameObject()->transform()->parent();
+    if (parent != nullptr && parent->parent() != nullptr && parent->parent()->gameObject()->name() == "OldPrice") {
+      old = text;
+    }
+  }
+  ASSERT_NE(old, nullptr) << "the crossed-out price shows";
+  EXPECT_EQ(old->text(), Localization::Translate(Localization::Literal(winter->GetStoreProduct(false)->FormattedPrice)));
+  EXPECT_FALSE(old->cachedTextGenerator().truncated());
+  EXPECT_EQ(old->cachedTextGenerator().lines().size(), 1u);
+  const float width = old->cachedTextGenerator().extents().x;
+  EXPECT_LE(width, old->GetComponent<engine::RectTransform>()->rect().width + 0.5f);
+  EXPECT_GE(static_cast<float>(old->fontSize()), 18.0f);
+  // Inside the button, and the line no wider than the text.
+  const std::array<float, 4> text = ScreenRect(old);
+  const std::array<float, 4> frame = ScreenRect(button);
+  EXPECT_GE(text[0] + (text[2] - text[0] - width) / 2, frame[0]);
+  EXPECT_LE(text[2] - (text[2] - text[0] - width) / 2, frame[2]);
+  const engine::Transform* strike = old->gameObject()->transform()->Find("Strike");
+  ASSERT_NE(strike, nullptr);
+  const std::array<float, 4> line = ScreenRect(strike->gameObject()->GetComponent<engine::RectTransform>());
+  EXPECT_NEAR(line[2] - line[0], width + 8, 2.0f);
+  // The percentage over the button's corner leaves the whole price in sight.
+  const engine::Transform* badge = button->gameObject()->transform()->Find("SaleBadge");
+  ASSERT_NE(badge, nullptr);
+  ASSERT_TRUE(badge->gameObject()->activeSelf());
+  const std::array<float, 4> percentage = ScreenRect(badge->gameObject()->GetComponent<engine::RectTransform>());
+  EXPECT_LE(text[2] - (text[2] - text[0] - width) / 2, percentage[0]) << "the price runs under the badge";
+  EXPECT_TRUE(renderer->Screenshot(shots / (std::string("shop-building-packs-sale-") + GetParam().locale + ".png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShopPopupPackPriceTest,
+                         ::testing::Values(PackPriceCase{"en", ""}, PackPriceCase{"ar", ""},
+                                           PackPriceCase{"de", "1.299,99\xC2\xA0\xE2\x82\xAC"},
+                                           PackPriceCase{"ru", "12\xC2\xA0" "999,00\xC2\xA0\xE2\x82\xBD"}),
+                         [](const ::testing::TestParamInfo<PackPriceCase>& info) { return std::string(info.param.locale); });
 
 // The shop's crane count reads as one figure in Arabic too: its halves keep meeting at the bar's middle.
 TEST_F(ShopPopupArabicTest, TheCraneCountsHalvesMeetAtTheBarsMiddle) {

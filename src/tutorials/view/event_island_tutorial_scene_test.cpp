@@ -2,6 +2,7 @@
 // event's island: the texts in the event character's voice, the final block shown, the hand on the
 // display's warehouse button, the camera's tour of the early chests, the banner, and the camera back
 // at the start before the last text. Screenshots go to the screenshot folder as event-island-tutorial-*.png.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -82,6 +83,11 @@ class EventIslandTutorialSceneTest : public testing::EventIslandSceneFixture {
     return dynamic_cast<EventIslandEventClassicProfitTutorial*>(GetGame().TutorialManager().ActiveTutorial());
   }
   const TutorialManagerView::SceneObjects& Overlay() const { return tutorials->Objects(); }
+  // The quit button on the advisor's side leaves what the step's screen shows a player in sight.
+  void ExpectQuitButtonCoversNothing(const engine::Component* screen) const {
+    ASSERT_NE(screen, nullptr);
+    EXPECT_THAT(testing::CoveredByQuitButton(Overlay(), *screen), ::testing::IsEmpty());
+  }
   bool SpotHolds(const engine::Component* component) const { return testing::SpotHolds(Overlay(), component); }
   std::string DialogText() const { return testing::DialogText(Overlay()); }
   void Continue() {
@@ -195,6 +201,7 @@ TEST_F(EventIslandTutorialSceneTest, IntroducesTheEventOnItsIslandOnceThroughTex
   ASSERT_NE(ShownPopup<EventIslandBuildingWarehousePopup>(), nullptr);
   EXPECT_EQ(tutorial->CurrentState(), State::InvestText);
   EXPECT_TRUE(Overlay().dialog->IsShown()) << "the text shows over the warehouse";
+  ExpectQuitButtonCoversNothing(ShownPopup<EventIslandBuildingWarehousePopup>());
   ASSERT_TRUE(renderer->Screenshot(shots / "event-island-tutorial-invest.png"));
   Continue();
   Run(1);

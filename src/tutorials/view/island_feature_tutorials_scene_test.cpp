@@ -11,6 +11,7 @@
 // (portal-tutorial-*.png). The new island's: the world map button, the second island's marker and two
 // texts on it (new-island-tutorial-*.png). A keys chest's: the shop button, the chests tab and the
 // chest's card (chest-tutorial-*.png).
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -205,6 +206,11 @@ class IslandFeatureTutorialsSceneTest : public ::testing::Test {
     return popups != nullptr ? dynamic_cast<TPopup*>(popups->TopPopup()) : nullptr;
   }
   const TutorialManagerView::SceneObjects& Overlay() const { return tutorials->Objects(); }
+  // The quit button on the advisor's side leaves what the step's screen shows a player in sight.
+  void ExpectQuitButtonCoversNothing(const engine::Component* screen) const {
+    ASSERT_NE(screen, nullptr);
+    EXPECT_THAT(testing::CoveredByQuitButton(Overlay(), *screen), ::testing::IsEmpty());
+  }
 
   bool SpotHolds(engine::Vector2 point) const {
     if (!Overlay().mask->IsShown() || !Overlay().mask->Spot().has_value()) return false;
@@ -436,6 +442,7 @@ TEST_F(IslandFeatureTutorialsSceneTest, TheBigWarehouseHasABuildingStoredThenSho
   HUDWarehouseButton* button = hud->Objects().warehouseButton;
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(SpotHolds(button));
+  ExpectQuitButtonCoversNothing(hud);
   ASSERT_TRUE(renderer->Screenshot(shots / "big-warehouse-tutorial-open-warehouse.png"));
 
   // Closed during the first text: back to its button.
@@ -452,15 +459,18 @@ TEST_F(IslandFeatureTutorialsSceneTest, TheBigWarehouseHasABuildingStoredThenSho
   auto* warehouse = TopPopup<BuildingWarehousePopup>();
   ASSERT_NE(warehouse, nullptr);
   EXPECT_EQ(tutorial->CurrentState(), S::WarehouseOpened1);
+  ExpectQuitButtonCoversNothing(warehouse);
   ASSERT_TRUE(renderer->Screenshot(shots / "big-warehouse-tutorial-warehouse.png"));
   Continue();
   EXPECT_EQ(tutorial->CurrentState(), S::WarehouseOpened2);
   EXPECT_EQ(warehouse->ActiveTab(), BuildingWarehouseTab::Stored);
   EXPECT_TRUE(Overlay().mask->IsShown());
   EXPECT_TRUE(Overlay().pointer->IsShown());
+  ExpectQuitButtonCoversNothing(warehouse);
   ASSERT_TRUE(renderer->Screenshot(shots / "big-warehouse-tutorial-slot.png"));
   Continue();
   EXPECT_EQ(tutorial->CurrentState(), S::FinishText);
+  ExpectQuitButtonCoversNothing(warehouse);
   ASSERT_TRUE(renderer->Screenshot(shots / "big-warehouse-tutorial-finish.png"));
   Continue();
   EXPECT_TRUE(GetGame().TutorialManager().IsTutorialFinished(TutorialType::BigWarehouse));
@@ -812,6 +822,7 @@ TEST_F(IslandFeatureTutorialsSceneTest, DecorationsLeadToTheShopsDecorationsTabA
   EXPECT_TRUE(SpotHolds(shopButton));
   ASSERT_TRUE(Overlay().dialog->Shown().has_value());
   EXPECT_EQ(Overlay().dialog->Shown()->AdvisorPosition(), AdvisorPositionType::Right);
+  ExpectQuitButtonCoversNothing(hud);
   ASSERT_TRUE(renderer->Screenshot(shots / "decorations-tutorial-shop-button.png"));
   Tap(shopButton);
   Run(1);
@@ -822,13 +833,15 @@ TEST_F(IslandFeatureTutorialsSceneTest, DecorationsLeadToTheShopsDecorationsTabA
     engine::RectTransform* tab = shop->GetTutorialTabTarget(ShopMenuTabs::Decorations);
     ASSERT_NE(tab, nullptr);
     EXPECT_TRUE(SpotHolds(tab));
-    ASSERT_TRUE(renderer->Screenshot(shots / "decorations-tutorial-tab.png"));
+    ExpectQuitButtonCoversNothing(shop);
+  ASSERT_TRUE(renderer->Screenshot(shots / "decorations-tutorial-tab.png"));
     Tap(tab);
     Run(1);
   }
   EXPECT_EQ(shop->LastOpenedTab(), ShopMenuTabs::Decorations);
   EXPECT_EQ(tutorial->CurrentState(), S::YouCanBuildThemText);
   EXPECT_TRUE(Overlay().mask->IsShown());
+  ExpectQuitButtonCoversNothing(shop);
   ASSERT_TRUE(renderer->Screenshot(shots / "decorations-tutorial-build.png"));
   // Closed before the end: back to the shop button.
   GetGame().PopupManager().CloseAllPopups(true);
@@ -841,6 +854,7 @@ TEST_F(IslandFeatureTutorialsSceneTest, DecorationsLeadToTheShopsDecorationsTabA
   EXPECT_EQ(tutorial->CurrentState(), S::TheyAreCheapText);
   Continue();
   EXPECT_EQ(tutorial->CurrentState(), S::OutroText);
+  ExpectQuitButtonCoversNothing(shop);
   ASSERT_TRUE(renderer->Screenshot(shots / "decorations-tutorial-outro.png"));
   Continue();
   EXPECT_TRUE(GetGame().TutorialManager().IsTutorialFinished(TutorialType::Decorations));
@@ -1040,6 +1054,7 @@ TEST_F(IslandFeatureTutorialsSceneTest, AnOpenableKeysChestLeadsThroughTheShopsC
   engine::RectTransform* tab = shop->GetTutorialTabTarget(ShopMenuTabs::Chests);
   ASSERT_NE(tab, nullptr);
   EXPECT_TRUE(SpotHolds(tab));
+  ExpectQuitButtonCoversNothing(shop);
   ASSERT_TRUE(renderer->Screenshot(shots / "chest-tutorial-tab.png"));
   Tap(tab);
   Run(1);
@@ -1049,6 +1064,7 @@ TEST_F(IslandFeatureTutorialsSceneTest, AnOpenableKeysChestLeadsThroughTheShopsC
   TreasureChestBaseShopItemView* card = content->GetChestItem(TreasureChestType::Silver);
   ASSERT_NE(card, nullptr);
   EXPECT_TRUE(SpotHolds(card));
+  ExpectQuitButtonCoversNothing(shop);
   ASSERT_TRUE(renderer->Screenshot(shots / "chest-tutorial-chest.png"));
 
   // Closed: back to the shop button; the shop opens again on the chests.

@@ -4,6 +4,7 @@
 // that can already make the board's points. The player is taken to the island as a signed-in player
 // is: by the event's own request to open it. Screenshots go to the screenshot folder as
 // leaderboard-island-tutorial-*.png.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -70,6 +71,11 @@ class LEITutorialsSceneTest : public testing::EventIslandSceneFixture {
   }
   LEIIntroTutorial* Intro() { return dynamic_cast<LEIIntroTutorial*>(GetGame().TutorialManager().ActiveTutorial()); }
   const TutorialManagerView::SceneObjects& Overlay() const { return tutorials->Objects(); }
+  // The quit button on the advisor's side leaves what the step's screen shows a player in sight.
+  void ExpectQuitButtonCoversNothing(const engine::Component* screen) const {
+    ASSERT_NE(screen, nullptr);
+    EXPECT_THAT(testing::CoveredByQuitButton(Overlay(), *screen), ::testing::IsEmpty());
+  }
   bool SpotHolds(const engine::Component* component) const { return testing::SpotHolds(Overlay(), component); }
   std::string DialogText() const { return testing::DialogText(Overlay()); }
   void Continue() {
@@ -107,6 +113,7 @@ TEST_F(LEITutorialsSceneTest, TheIntroductionWelcomesThePlayerInTheEventsVoiceAn
   EXPECT_EQ(Overlay().dialog->Shown()->CharacterType(), CharacterType::LeaderboardEventIslandEvent);
   EXPECT_FALSE(Overlay().dialog->Shown()->ShowOverlay());
   EXPECT_NE(DialogText().find(Localization::Translate(data.EventName)), std::string::npos) << DialogText();
+  ExpectQuitButtonCoversNothing(hud);
   ASSERT_TRUE(renderer->Screenshot(shots / "leaderboard-island-tutorial-welcome.png"));
   Continue();
 
@@ -128,6 +135,7 @@ TEST_F(LEITutorialsSceneTest, TheIntroductionWelcomesThePlayerInTheEventsVoiceAn
     EXPECT_EQ(tutorial->CurrentState(), text.state);
     EXPECT_NE(DialogText().find(text.shown), std::string::npos) << DialogText();
     if (text.state == State::TemporaryIslandText) {
+      ExpectQuitButtonCoversNothing(hud);
       ASSERT_TRUE(renderer->Screenshot(shots / "leaderboard-island-tutorial-days.png"));
     }
     Continue();
@@ -137,12 +145,15 @@ TEST_F(LEITutorialsSceneTest, TheIntroductionWelcomesThePlayerInTheEventsVoiceAn
   EXPECT_TRUE(SpotHolds(hud->Objects().warehouseButton));
   EXPECT_TRUE(Overlay().pointer->IsShown());
   EXPECT_EQ(Overlay().dialog->ShownButton(), nullptr) << "the player has to open the warehouse";
+  ExpectQuitButtonCoversNothing(hud);
   ASSERT_TRUE(renderer->Screenshot(shots / "leaderboard-island-tutorial-warehouse-button.png"));
   Tap(hud->Objects().warehouseButton);
   Run(1);
   ASSERT_NE(ShownPopup<EventIslandBuildingWarehousePopup>(), nullptr);
   EXPECT_EQ(tutorial->CurrentState(), State::InvestText);
   EXPECT_TRUE(Overlay().dialog->IsShown()) << "the text shows over the warehouse";
+  ExpectQuitButtonCoversNothing(ShownPopup<EventIslandBuildingWarehousePopup>());
+  ASSERT_TRUE(renderer->Screenshot(shots / "leaderboard-island-tutorial-invest.png"));
   Continue();
   Run(1);
   EXPECT_EQ(ShownPopup<EventIslandBuildingWarehousePopup>(), nullptr) << "continuing closes the warehouse";
@@ -209,6 +220,7 @@ TEST_F(LEITutorialsSceneTest, TheBoardsStepsPutTheAdvisorOnTheLeftAndTheWayBackE
   EXPECT_TRUE(SpotHolds(eventView->LeaderboardButton()));
   ASSERT_TRUE(Overlay().dialog->Shown().has_value());
   EXPECT_EQ(Overlay().dialog->Shown()->AdvisorPosition(), AdvisorPositionType::Left);
+  ExpectQuitButtonCoversNothing(eventView->HUDInstance());
   ASSERT_TRUE(renderer->Screenshot(shots / "leaderboard-island-tutorial-leaderboard-button.png"));
 
   // The board, its info and its rewards; dismissing the rewards closes both popups.
@@ -229,6 +241,7 @@ TEST_F(LEITutorialsSceneTest, TheBoardsStepsPutTheAdvisorOnTheLeftAndTheWayBackE
   ASSERT_NE(ShownPopup<LEILeaderboardInfoPopup>(), nullptr);
   ASSERT_TRUE(Overlay().dialog->Shown().has_value());
   EXPECT_EQ(Overlay().dialog->Shown()->AdvisorPosition(), AdvisorPositionType::Left);
+  ExpectQuitButtonCoversNothing(ShownPopup<LEILeaderboardInfoPopup>());
   ASSERT_TRUE(renderer->Screenshot(shots / "leaderboard-island-tutorial-rewards.png"));
   Continue();
   EXPECT_EQ(tutorial->CurrentState(), State::MoveToStartExpansion) << "no step back as the popups close";
@@ -239,6 +252,7 @@ TEST_F(LEITutorialsSceneTest, TheBoardsStepsPutTheAdvisorOnTheLeftAndTheWayBackE
       tutorial->CachedTutorialData()->FirstExpansionBlock->GridArea().Center());
   EXPECT_LT(std::hypot(at.x - start.x, at.y - start.y), 5.0f);
   EXPECT_EQ(DialogText(), Localization::Translate(Localization::Key("tutorial_arena_good_luck")));
+  ExpectQuitButtonCoversNothing(eventView->HUDInstance());
   ASSERT_TRUE(renderer->Screenshot(shots / "leaderboard-island-tutorial-good-luck.png"));
   Continue();
   EXPECT_EQ(Intro(), nullptr);

@@ -1,5 +1,7 @@
 #include "src/tutorials/view/tutorial_manager_view_builder.h"
 
+#include <array>
+
 #include "engine/animation/animation_curve.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -127,15 +129,18 @@ TutorialAdvisorView* BuildAdvisor(RectTransform& parent, AdvisorPositionType sid
   return advisor;
 }
 
-LumoButton* BuildQuitButton(RectTransform& parent, AdvisorPositionType side, const TutorialViewStyle& style) {
+LumoButton* BuildQuitButton(RectTransform& parent, AdvisorPositionType side, const TutorialViewStyle& style,
+                            TutorialQuitButtons::Place& place) {
   const bool left = side == AdvisorPositionType::Left;
   const engine::Vector2 size = style.quitButtonSize;
-  // In the top corner of the advisor's side, under the display's top row: clear of the shop's cards,
+  // In the top corner of the advisor's side, under the display's bars: clear of the shop's cards,
   // the windows of the popups and the spots a step points at, which keep to the screen's middle.
-  const float x = (left ? style.quitButtonMargin : style.quitButtonRightInset) + size.x / 2;
+  const float x = left ? style.quitButtonMargin + size.x / 2 : -(style.quitButtonRightInset + size.x / 2);
   const float top = left ? style.quitButtonTop : style.quitButtonRightTop;
+  const float popupTop = left ? style.quitButtonPopupTop : style.quitButtonRightTop;
   RectTransform* holder = Placed(left ? "Quit Left" : "Quit Right", &parent, {left ? 0.0f : 1.0f, 1}, size,
-                                 {left ? x : -x, -top - size.y / 2});
+                                 {x, -top - size.y / 2});
+  place = {holder, {x, -top - size.y / 2}, {x, -popupTop - size.y / 2}};
   LumoButton* button = reward_popup_builders::BuildWideButton(*holder, size, 0, ButtonStyleType::RectangleLarge_Red,
                                                               std::nullopt, nullptr);
   RectTransform* icon = Placed("Icon", button->gameObject()->GetComponent<RectTransform>(), {0.5f, 0.5f},
@@ -243,8 +248,10 @@ TutorialManagerView* TutorialManagerViewBuilder::Build(engine::Scene& scene) {
 
   RectTransform* quitRect = Stretched("Tutorial Quit Buttons", root);
   objects.quitButtons = quitRect->gameObject()->AddComponent<TutorialQuitButtons>();
-  objects.quitButtons->SetButtons(
-      {BuildQuitButton(*quitRect, AdvisorPositionType::Left, style), BuildQuitButton(*quitRect, AdvisorPositionType::Right, style)});
+  std::array<TutorialQuitButtons::Place, 2> places;
+  objects.quitButtons->SetButtons({BuildQuitButton(*quitRect, AdvisorPositionType::Left, style, places[0]),
+                                   BuildQuitButton(*quitRect, AdvisorPositionType::Right, style, places[1])});
+  objects.quitButtons->SetPlaces(places);
 
   engine::GameObject* views = scene.CreateGameObject("Tutorial Views");
   objects.views = {views->AddComponent<StartTutorialView>(), views->AddComponent<CranesTutorialView>(),

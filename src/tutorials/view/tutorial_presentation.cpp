@@ -189,7 +189,10 @@ bool TutorialQuitButtons::CanShowOnPopup() const {
 void TutorialQuitButtons::Show(const ITutorial& tutorial, AdvisorPositionType positionType) {
   const LevelBarView* levelBar = _levelBarView.get();
   const bool allowed = tutorial.CanQuit() && CanShowOnPopup() && (levelBar == nullptr || !levelBar->IsLevelingUp());
+  const bool overPopup = _popupManager != nullptr && _popupManager->TopPopupRequest() != nullptr;
   for (std::size_t side = 0; side < _buttons.size(); ++side) {
+    const Place& place = _places[side];
+    if (place.holder != nullptr) place.holder->SetAnchoredPosition(overPopup ? place.overPopup : place.overDisplay);
     if (_buttons[side] == nullptr) continue;
     _buttons[side]->gameObject()->SetActive(allowed && side == static_cast<std::size_t>(positionType));
   }

@@ -12,6 +12,7 @@
 #include "engine/base/event.h"
 #include "engine/core/component.h"
 #include "engine/core/object_ref.h"
+#include "engine/base/vector.h"
 #include "engine/ui/rect_transform.h"
 #include "src/services/localization/localized_string.h"
 #include "src/tutorials/characters/character_type.h"
@@ -100,8 +101,16 @@ class TutorialQuitButtons : public engine::Component {
  public:
   static constexpr const char* ConfirmScreenName = "tutorial_quit_confirm";
 
+  // Where a button's holder stands (its anchored position) over the display and over a popup's window.
+  struct Place {
+    engine::RectTransform* holder = nullptr;
+    engine::Vector2 overDisplay;
+    engine::Vector2 overPopup;
+  };
+
   // By AdvisorPositionType.
   void SetButtons(const std::array<LumoButton*, 2>& buttons) { _buttons = buttons; }
+  void SetPlaces(const std::array<Place, 2>& places) { _places = places; }
   const std::array<LumoButton*, 2>& Buttons() const { return _buttons; }
 
   // Without a quitter or a level bar, their tests pass.
@@ -115,6 +124,7 @@ class TutorialQuitButtons : public engine::Component {
 
  private:
   std::array<LumoButton*, 2> _buttons{};
+  std::array<Place, 2> _places{};
   TutorialManager* _tutorialManager = nullptr;
   PopupManager* _popupManager = nullptr;
   const GameQuitter* _gameQuitter = nullptr;

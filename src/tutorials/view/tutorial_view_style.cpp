@@ -47,6 +47,7 @@ TutorialViewStyle TutorialViewStyle::Load() {
   r.Pair("quitButtonSize", style.quitButtonSize);
   r.Number("quitButtonMargin", style.quitButtonMargin, 0, 1000);
   r.Number("quitButtonTop", style.quitButtonTop, 0, 1000);
+  r.Number("quitButtonPopupTop", style.quitButtonPopupTop, 0, 1000);
   r.Number("quitButtonRightTop", style.quitButtonRightTop, 0, 1000);
   r.Number("quitButtonRightInset", style.quitButtonRightInset, 0, 1000);
   r.Text("quitIcon", style.quitIcon);

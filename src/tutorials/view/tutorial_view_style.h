@@ -42,10 +42,13 @@ struct TutorialViewStyle {
   engine::Color clockFillColor{0.36f, 0.78f, 0.3f, 1};
   engine::Vector2 quitButtonSize{84, 64};
   float quitButtonMargin = 16;
-  // From the screen's top, under the display's top row of bars; and, on the right, from the side,
-  // beside the display's column of buttons. The right one stands lower, under the second row of bars
-  // that an event island's display has there.
-  float quitButtonTop = 112;
+  // From the screen's top: under the display's rows of bars (an event island's display has a second
+  // row on either side) and, on the right, from the side, beside the display's column of buttons.
+  // Over a popup the left one stands higher, between the display's top row and the window, clear of
+  // what a wide window keeps in its top left corner (the shop's filter); the right one stays, under a
+  // window's close button and the tools along its top.
+  float quitButtonTop = 184;
+  float quitButtonPopupTop = 88;
   float quitButtonRightTop = 184;
   float quitButtonRightInset = 106;
   std::string quitIcon = "icons/close";
