@@ -28,8 +28,8 @@ void ToProto(const isle::StorageValue& value, pb::Value& out) {
   std::visit(
       [&](const auto& v) {
         using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, std::string>) {
-          out.set_text(v);
+        if constexpr (std::is_same_v<T, isle::StorageText>) {
+          out.set_text(v.String());
         } else if constexpr (std::is_same_v<T, bool>) {
           out.set_flag(v);
         } else if constexpr (std::is_same_v<T, std::int32_t>) {
@@ -40,9 +40,9 @@ void ToProto(const isle::StorageValue& value, pb::Value& out) {
           out.set_double_value(v);
         } else if constexpr (std::is_same_v<T, isle::StorageMapPtr>) {
           ToProto(*v, *out.mutable_map());
-        } else if constexpr (std::is_same_v<T, isle::StorageList>) {
+        } else if constexpr (std::is_same_v<T, isle::StorageListBox>) {
           pb::List* list = out.mutable_list();
-          for (const isle::StorageValue& element : v) ToProto(element, *list->add_values());
+          for (const isle::StorageValue& element : v.List()) ToProto(element, *list->add_values());
         } else {
           throw std::logic_error("a kind the save-like tree does not hold");
         }
@@ -53,7 +53,7 @@ void ToProto(const isle::StorageValue& value, pb::Value& out) {
 void ToProto(const isle::StorageMap& map, pb::Map& out) {
   for (const auto& [key, value] : map) {
     pb::Entry* entry = out.add_entries();
-    entry->set_key(key);
+    entry->set_key(key.String());
     ToProto(value, *entry->mutable_value());
   }
 }
@@ -64,8 +64,8 @@ void ToProto(const isle::StorageValue& value, google::protobuf::Value& out) {
   std::visit(
       [&](const auto& v) {
         using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, std::string>) {
-          out.set_string_value(v);
+        if constexpr (std::is_same_v<T, isle::StorageText>) {
+          out.set_string_value(v.String());
         } else if constexpr (std::is_same_v<T, bool>) {
           out.set_bool_value(v);
         } else if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t> ||
@@ -73,9 +73,9 @@ void ToProto(const isle::StorageValue& value, google::protobuf::Value& out) {
           out.set_number_value(static_cast<double>(v));
         } else if constexpr (std::is_same_v<T, isle::StorageMapPtr>) {
           ToProto(*v, *out.mutable_struct_value());
-        } else if constexpr (std::is_same_v<T, isle::StorageList>) {
+        } else if constexpr (std::is_same_v<T, isle::StorageListBox>) {
           google::protobuf::ListValue* list = out.mutable_list_value();
-          for (const isle::StorageValue& element : v) ToProto(element, *list->add_values());
+          for (const isle::StorageValue& element : v.List()) ToProto(element, *list->add_values());
         } else {
           throw std::logic_error("a kind the save-like tree does not hold");
         }
@@ -85,7 +85,7 @@ void ToProto(const isle::StorageValue& value, google::protobuf::Value& out) {
 
 void ToProto(const isle::StorageMap& map, google::protobuf::Struct& out) {
   auto& fields = *out.mutable_fields();
-  for (const auto& [key, value] : map) ToProto(value, fields[key]);
+  for (const auto& [key, value] : map) ToProto(value, fields[key.String()]);
 }
 
 void Label(benchmark::State& state, std::size_t bytes) {

@@ -2,6 +2,8 @@
 // The tree is shaped like a game's (bench/save_like_tree.h).
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,6 +42,19 @@ void BM_Encode(benchmark::State& state) {
   }
   Label(state, size);
 }
+
+// What the tree takes in memory against what it writes: the writer reads all of it, so the
+// larger the tree the sooner a save outgrows the caches.
+void BM_TreeMemory(benchmark::State& state) {
+  const size_t before = mallinfo2().uordblks;
+  StorageDictionary tree = MakeTreeOfBytes(static_cast<size_t>(state.range(0)) << 20);
+  const size_t after = mallinfo2().uordblks;
+  const size_t written = isle::TaggedValueWriter::Write(tree).size();
+  for (auto _ : state) benchmark::DoNotOptimize(written);
+  state.counters["tree_MB"] = static_cast<double>(after - before) / 1e6;
+  state.counters["tree_per_written_byte"] = static_cast<double>(after - before) / static_cast<double>(written);
+}
+BENCHMARK(BM_TreeMemory)->Arg(1)->Arg(20)->Iterations(1);
 
 void BM_Decode(benchmark::State& state) {
   std::vector<std::uint8_t> bytes =

@@ -187,6 +187,7 @@ TEST_F(CloudSaveSceneTest, ASecondDeviceChoosingTheCloudPlaysTheFirstTown) {
   ASSERT_NE(town.game, nullptr);
   std::shared_ptr<Model>& model = town.model;
   Game* game = town.game;
+  ASSERT_NE(game->XPLevel().Level(), firstLevel);
   engine::ScriptedInputSource& script = town.script;
   engine::Renderer& renderer = *town.renderer;
   model->GetStorageController().Save();
@@ -242,7 +243,8 @@ TEST_F(CloudSaveSceneTest, ASecondDeviceChoosingTheCloudPlaysTheFirstTown) {
 
   Game* loaded = model->GetGame();
   ASSERT_NE(loaded, nullptr);
-  EXPECT_NE(loaded, game);
+  // The old game is freed before the new one is built and may leave it its address: the level tells
+  // which town is loaded.
   EXPECT_EQ(loaded->XPLevel().Level(), firstLevel);
   CloudStorage& cloud = backend.CloudStorage();
   EXPECT_EQ(cloud.SaveGuid, firstSaveGuid);

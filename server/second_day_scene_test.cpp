@@ -104,10 +104,10 @@ constexpr const char* kPlayer = "Marit";
 
 // Where a save tree holds the text, as "/"-joined keys and list positions.
 void FindInTree(const StorageValue& value, const std::string& path, const std::string& text, std::vector<std::string>& found) {
-  if (const std::string* held = value.As<std::string>()) {
-    if (held->find(text) != std::string::npos) found.push_back(path);
+  if (const StorageText* held = value.As<StorageText>()) {
+    if (held->View().find(text) != std::string_view::npos) found.push_back(path);
   } else if (const StorageMapPtr* map = value.As<StorageMapPtr>()) {
-    for (const auto& [key, child] : **map) FindInTree(child, path + "/" + key, text, found);
+    for (const auto& [key, child] : **map) FindInTree(child, path + "/" + key.String(), text, found);
   } else if (const StorageList* list = value.As<StorageList>()) {
     for (std::size_t i = 0; i < list->size(); ++i) FindInTree((*list)[i], path + "/" + std::to_string(i), text, found);
   }
@@ -594,7 +594,7 @@ class SecondDayTest : public FirstSessionPlay {
     const std::optional<StorageDictionary> pushed = StorageController::StringToStorage(pushedText);
     ASSERT_TRUE(pushed.has_value());
     std::vector<std::string> found;
-    for (const auto& [name, value] : pushed->InternalDictionary()) FindInTree(value, "cloud/" + name, key, found);
+    for (const auto& [name, value] : pushed->InternalDictionary()) FindInTree(value, "cloud/" + name.String(), key, found);
     EXPECT_TRUE(found.empty()) << ::testing::PrintToString(found);
 
     const fs::path data = engine::Application::persistentDataPath();

@@ -24,7 +24,7 @@ using testing::FakeVisitingGridObject;
 
 std::vector<std::string> KeysOf(const StorageDictionary& storage) {
   std::vector<std::string> keys;
-  for (const auto& entry : storage.InternalDictionary()) keys.push_back(entry.first);
+  for (const auto& entry : storage.InternalDictionary()) keys.emplace_back(entry.first);
   return keys;
 }
 
@@ -43,7 +43,7 @@ class Rebuilder {
       if (found == _catalogue.end()) continue;
       const GridIndex anchor = GetGridIndex(tile, IsometricGrid::GridTileIndexKey);
       const std::string uid =
-          tile.GetStorageDict(IsometricGrid::GridTileKey).Get<std::string>("UniqueIdentifier", entry.first);
+          tile.GetStorageDict(IsometricGrid::GridTileKey).Get<std::string>("UniqueIdentifier", entry.first.String());
       auto object = std::make_unique<FakeGridObject>(*found->second, anchor, uid);
       object->Flip(tile.Get<bool>(std::string(IsometricGrid::MirroredKey), false));
       grid.AddGridObject(*object);

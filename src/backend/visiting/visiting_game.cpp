@@ -66,11 +66,11 @@ void ReadText(const StorageMap& map, std::string_view key, std::size_t maxBytes,
               std::string_view where) {
   const StorageValue* value = Member(map, key);
   if (value == nullptr) return;
-  const std::string* text = value->As<std::string>();
+  const StorageText* text = value->As<StorageText>();
   if (text == nullptr || text->size() > maxBytes) {
     Refuse(std::string(where) + ": '" + std::string(key) + "' is not a text of its size");
   }
-  field = *text;
+  field = text->String();
 }
 
 // "(a,b)" with two whole numbers, as grid indices and expansion indices are written.
@@ -165,7 +165,7 @@ VisitingIslandData ReadIsland(const std::string& id, const StorageValue& value,
   const StorageMap& grid = MapAt(**map, "IsometricGrid", id);
   if (grid.Count() > VisitingGame::MaxTilesPerIsland) Refuse(id + " has too many tiles");
   island.Tiles.reserve(grid.Count());
-  for (const auto& [key, entry] : grid) island.Tiles.push_back(ReadTile(key, entry, knownPrefab, id));
+  for (const auto& [key, entry] : grid) island.Tiles.push_back(ReadTile(key.String(), entry, knownPrefab, id));
   return island;
 }
 
@@ -220,7 +220,7 @@ std::optional<VisitingGame> VisitingGame::CreateFromStorage(StorageMapPtr root, 
       bool known = false;
       for (std::string_view id : kIslandIds) known = known || key == id;
       if (!known) Refuse("the payload names an unknown island");
-      game._islands.push_back(ReadIsland(key, value, knownPrefab));
+      game._islands.push_back(ReadIsland(key.String(), value, knownPrefab));
     }
     for (const VisitingIslandData& island : game._islands) {
       AddStat(game._stats.Happiness, island.Stats.Happiness);

@@ -348,7 +348,8 @@ TEST_F(WelcomeSceneTest, ACloudSavePickedOnTheTitleStartsItsGameAndTheViewsFollo
   storage.ConflictResolutionCompleteEvent.Fire(ConflictSolution::PickCloud);
   Game* loaded = model->GetGame();
   ASSERT_NE(loaded, nullptr);
-  EXPECT_NE(loaded, before);
+  // The old game is freed before the new one is built and may leave it its address: the level tells
+  // which town is loaded.
   EXPECT_EQ(loaded->XPLevel().Level(), cloudLevel);
   EXPECT_EQ(storage.LastResolutionResult, ConflictSolution::None);
 

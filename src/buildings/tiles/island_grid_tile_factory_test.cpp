@@ -144,7 +144,7 @@ TEST(IslandGridTileFactory, TilesRoundTripThroughTheGridsSave) {
   testing::TestIsland restored(testing::UniformSetup(20, 20, 'G'));
   std::vector<std::unique_ptr<IIslandGridObject>> restoredTiles;
   std::vector<std::string> keys;
-  for (const auto& entry : save.InternalDictionary()) keys.push_back(entry.first);
+  for (const auto& entry : save.InternalDictionary()) keys.emplace_back(entry.first);
   for (const std::string& key : keys) {
     StorageDictionary entry = save.GetStorageDict(key);
     const GridTileProperties* properties =

@@ -119,7 +119,7 @@ TEST(TimingProcess, StoredKeysAndDefaults) {
   process.Cancel();
   const StorageDictionary saved = process.Serialize();
   std::vector<std::string> keys;
-  for (const auto& entry : saved.InternalDictionary()) keys.push_back(entry.first);
+  for (const auto& entry : saved.InternalDictionary()) keys.emplace_back(entry.first);
   EXPECT_EQ(keys, (std::vector<std::string>{"StartTime", "EndTime", "PauseTime", "Paused", "Cancelled",
                                             "DeltaTimeType"}));
   EXPECT_DOUBLE_EQ(saved.Get<double>("EndTime", 0), 13);

@@ -321,7 +321,7 @@ TEST(CraneUpspeedableProcess, SavedKeysAndAMissingBranch) {
   process->FreeSpeedup();
   const StorageDictionary saved = process->Serialize();
   std::vector<std::string> keys;
-  for (const auto& entry : saved.InternalDictionary()) keys.push_back(entry.first);
+  for (const auto& entry : saved.InternalDictionary()) keys.emplace_back(entry.first);
   EXPECT_EQ(keys, (std::vector<std::string>{"StartTime", "EndTime", "PauseTime", "Paused", "Cancelled",
                                             "DeltaTimeType", "SpedUp", "TimesHalvedUp", "CraneType"}));
   const CraneUpspeedableProcess restored(saved, game.clock.timing(), game.ads, game.balance, game.settings);

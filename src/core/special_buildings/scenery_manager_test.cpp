@@ -73,7 +73,7 @@ TEST_F(SceneryManagerTest, OneSeedGivesTheSameSceneryOnEveryLoadAndOpenBlocksKee
     // A visitor gets the seed alone, and draws the same scenery from it.
     const StorageDictionary visiting = island.CreateVisitingStorage().GetStorageDict("SceneryManager");
     std::vector<std::string> keys;
-    for (const auto& entry : visiting.InternalDictionary()) keys.push_back(entry.first);
+    for (const auto& entry : visiting.InternalDictionary()) keys.emplace_back(entry.first);
     EXPECT_EQ(keys, std::vector<std::string>{std::string(SceneryManager::SeedKey)});
     EXPECT_TRUE(visiting.Contains(SceneryManager::SeedKey));
     model.GetStorageController().Save();

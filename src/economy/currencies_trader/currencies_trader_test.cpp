@@ -386,14 +386,14 @@ TEST_F(CurrenciesTraderTest, SavesItsKeysAndAStoredOfferComesBackAsItWas) {
 
   const StorageDictionary saved = trader->Serialize();
   std::vector<std::string> keys;
-  for (const auto& entry : saved.InternalDictionary()) keys.push_back(entry.first);
+  for (const auto& entry : saved.InternalDictionary()) keys.emplace_back(entry.first);
   std::sort(keys.begin(), keys.end());
   EXPECT_EQ(keys, (std::vector<std::string>{"CurrentOffer", "HasVisitedTrader", "PreviousOfferEndTime", "RefreshTime",
                                             "WasCurrenciesTraderEnabled"}));
   std::optional<StorageDictionary> offer = saved.TryGetStorageDict("CurrentOffer");
   ASSERT_TRUE(offer.has_value());
   std::vector<std::string> offerKeys;
-  for (const auto& entry : offer->InternalDictionary()) offerKeys.push_back(entry.first);
+  for (const auto& entry : offer->InternalDictionary()) offerKeys.emplace_back(entry.first);
   std::sort(offerKeys.begin(), offerKeys.end());
   EXPECT_EQ(offerKeys, (std::vector<std::string>{"CouldAffordOfferImmedietly", "DidViewOffer", "EndTime",
                                                  "FromCurrency", "HasPurchasedOffer", "ToCurrency"}));

@@ -47,7 +47,7 @@ OneTimeOfferBuilding::OneTimeOfferBuilding(StorageDictionary storage, Services s
   if (std::optional<StorageDictionary> shown = _storage.TryGetStorageDict(ShownOffersKey)) {
     for (const auto& [key, value] : shown->InternalDictionary()) {
       (void)value;
-      _shownOffers[key] = shown->Get<double>(key, 0.0);
+      _shownOffers[key.String()] = shown->Get<double>(key, 0.0);
     }
   }
   // A saved discount outside today's bounds is brought back into them.

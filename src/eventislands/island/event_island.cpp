@@ -129,7 +129,7 @@ EventIsland::ReadyTimes EventIsland::GetReadyTimes() const {
 // A saved entry whose building the event no longer sells is dropped: the event's save is its own.
 void EventIsland::DeserializeGrid(StorageDictionary gridStorage) {
   std::vector<std::string> keys;
-  for (const auto& entry : gridStorage.InternalDictionary()) keys.push_back(entry.first);
+  for (const auto& entry : gridStorage.InternalDictionary()) keys.push_back(entry.first.String());
   for (const std::string& key : keys) {
     try {
       std::optional<StorageDictionary> entry = gridStorage.TryGetStorageDict(key);

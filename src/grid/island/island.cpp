@@ -544,7 +544,7 @@ VisitingStorageDictionary Island::CreateVisitingStorage() const {
 
 void Island::DeserializeGrid(StorageDictionary gridStorage) {
   std::vector<std::string> keys;
-  for (const auto& entry : gridStorage.InternalDictionary()) keys.push_back(entry.first);
+  for (const auto& entry : gridStorage.InternalDictionary()) keys.push_back(entry.first.String());
   for (const std::string& key : keys) {
     std::optional<StorageDictionary> entry;
     std::string reason;

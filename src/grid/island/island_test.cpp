@@ -57,7 +57,7 @@ class IslandTest : public ::testing::Test {
   }
   static std::vector<std::string> Keys(const StorageDictionary& storage) {
     std::vector<std::string> keys;
-    for (const auto& entry : storage.InternalDictionary()) keys.push_back(entry.first);
+    for (const auto& entry : storage.InternalDictionary()) keys.emplace_back(entry.first);
     return keys;
   }
 

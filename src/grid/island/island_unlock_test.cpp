@@ -190,7 +190,7 @@ TEST_F(IslandUnlockTest, TheVisitingFormHoldsTheIslandsParts) {
   island->InstantUnlock();
   VisitingStorageDictionary visiting = island->CreateVisitingStorage();
   std::vector<std::string> keys;
-  for (const auto& entry : visiting.InternalDictionary()) keys.push_back(entry.first);
+  for (const auto& entry : visiting.InternalDictionary()) keys.emplace_back(entry.first);
   EXPECT_EQ(keys, (std::vector<std::string>{"IsometricGrid", "IslandState", "Expansions", "SceneryManager"}));
   EXPECT_EQ(visiting.GetStorageDict("IslandState").Get<std::int32_t>("Happiness", 0), 30);
 }

@@ -78,7 +78,7 @@ TEST_F(IslandsManagerTest, ANewGameUnlocksAndOpensTheFirstIslandAndLeavesTheOthe
   EXPECT_EQ(gameState.GlobalHappiness().Value(), 10);
 
   std::vector<std::string> keys;
-  for (const auto& entry : manager->Serialize().InternalDictionary()) keys.push_back(entry.first);
+  for (const auto& entry : manager->Serialize().InternalDictionary()) keys.emplace_back(entry.first);
   EXPECT_EQ(keys, (std::vector<std::string>{"WeatherSystemPerformanceListener", "IslandA", "IslandB", "IslandC",
                                             "LastOpenedIsland", "ReturnToIslandId"}));
 }

@@ -111,8 +111,7 @@ class SaveObject {
       if (const StorageMapPtr* map = value->As<StorageMapPtr>()) return SaveObject(*map);
       return std::nullopt;
     } else {
-      if (const T* stored = value->As<T>()) return *stored;
-      return std::nullopt;
+      return value->Read<T>();
     }
   }
 
@@ -186,11 +185,19 @@ class SaveObject {
   template <class T>
   static const T& Expect(std::string_view key, const StorageValue& value) {
     if (const T* stored = value.As<T>()) return *stored;
-    throw ConversionError(key, value.Kind(), KindName(kStorageKindOf<T>));
+    if constexpr (std::is_same_v<T, StorageText>) {
+      throw ConversionError(key, value.Kind(), KindName(StorageKind::String));
+    } else {
+      throw ConversionError(key, value.Kind(), KindName(kStorageKindOf<T>));
+    }
   }
   template <class T>
   static T GetInternal(std::string_view key, const StorageValue& value) {
-    return Expect<T>(key, value);
+    if constexpr (std::is_same_v<T, std::string>) {
+      return Expect<StorageText>(key, value).String();
+    } else {
+      return Expect<T>(key, value);
+    }
   }
   template <class T>
   static StorageValue ToValue(const T& value) {

@@ -4,10 +4,12 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -27,6 +29,13 @@ template <>
 struct OrderedMapHash<std::string> {
   using type = OrderedMapStringHash;
 };
+// Any other key type that reads as a string_view (the save tree's texts).
+template <class K>
+  requires(!std::is_same_v<K, std::string> && std::is_convertible_v<const K&, std::string_view> &&
+           !std::is_pointer_v<K>)
+struct OrderedMapHash<K> {
+  using type = OrderedMapStringHash;
+};
 
 template <class K, class V, class Hash = typename OrderedMapHash<K>::type, class KeyEqual = std::equal_to<>>
 class OrderedMap {
@@ -39,6 +48,23 @@ class OrderedMap {
   OrderedMap(std::initializer_list<Entry> entries) {
     for (const Entry& entry : entries) Set(entry.first, entry.second);
   }
+  OrderedMap(const OrderedMap& other) : _entries(other._entries) {
+    if (other._index) RebuildIndex();
+  }
+  OrderedMap& operator=(const OrderedMap& other) {
+    if (this != &other) {
+      _entries = other._entries;
+      if (other._index) {
+        RebuildIndex();
+      } else {
+        _index.reset();
+      }
+    }
+    return *this;
+  }
+  OrderedMap(OrderedMap&&) noexcept = default;
+  OrderedMap& operator=(OrderedMap&&) noexcept = default;
+  ~OrderedMap() = default;
 
   size_t Count() const { return _entries.size(); }
   void Reserve(size_t count) { _entries.reserve(count); }
@@ -71,8 +97,8 @@ class OrderedMap {
     // Built in place: a key read as a view becomes a string once, with no temporary to move.
     _entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::forward<Q>(key)),
                           std::forward_as_tuple(std::forward<T>(value)));
-    if (!_index.empty()) {
-      _index.emplace(_entries.back().first, _entries.size() - 1);
+    if (_index) {
+      _index->emplace(_entries.back().first, _entries.size() - 1);
     } else if (_entries.size() > kLinearLimit) {
       RebuildIndex();
     }
@@ -87,14 +113,14 @@ class OrderedMap {
     if (_entries.size() > kLinearLimit) {
       RebuildIndex();
     } else {
-      _index.clear();
+      _index.reset();
     }
     return true;
   }
 
   void Clear() {
     _entries.clear();
-    _index.clear();
+    _index.reset();
   }
 
   const Entry& At(size_t position) const { return _entries.at(position); }
@@ -109,24 +135,31 @@ class OrderedMap {
 
   template <class Q>
   size_t IndexOf(const Q& key) const {
-    if (_index.empty()) {
+    if (!_index) {
       for (size_t i = 0; i < _entries.size(); ++i) {
         if (KeyEqual{}(_entries[i].first, key)) return i;
       }
       return kNone;
     }
-    auto found = _index.find(key);
-    return found == _index.end() ? kNone : found->second;
+    auto found = _index->find(key);
+    return found == _index->end() ? kNone : found->second;
   }
 
   void RebuildIndex() {
-    _index.clear();
-    _index.reserve(_entries.size());
-    for (size_t i = 0; i < _entries.size(); ++i) _index.emplace(_entries[i].first, i);
+    if (!_index) {
+      _index = std::make_unique<Index>();
+    } else {
+      _index->clear();
+    }
+    _index->reserve(_entries.size());
+    for (size_t i = 0; i < _entries.size(); ++i) _index->emplace(_entries[i].first, i);
   }
 
+  using Index = std::unordered_map<K, size_t, Hash, KeyEqual>;
   std::vector<Entry> _entries;
-  std::unordered_map<K, size_t, Hash, KeyEqual> _index;
+  // Only a map past kLinearLimit keys has one: most maps of a save tree are small, and a save tree
+  // holds many.
+  std::unique_ptr<Index> _index;
 };
 
 }  // namespace isle

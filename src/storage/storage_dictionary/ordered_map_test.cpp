@@ -41,5 +41,32 @@ TEST(OrderedMapTest, KeepsInsertionOrderAtEverySize) {
   }
 }
 
+// A map past the linear limit has an index of its own; a copy must find through its own, not the
+// original's, before and after either changes.
+TEST(OrderedMapTest, ACopyFindsThroughItsOwnIndex) {
+  for (int size : {5, 40}) {
+    OrderedMap<std::string, int> original;
+    for (int i = 0; i < size; ++i) original.Set(std::to_string(i), i);
+    OrderedMap<std::string, int> copy = original;
+    OrderedMap<std::string, int> assigned;
+    assigned.Set("old", 1);
+    assigned = original;
+    ASSERT_TRUE(original.Remove("1"));
+    original.Set("only-in-original", 7);
+    for (OrderedMap<std::string, int>* map : {&copy, &assigned}) {
+      EXPECT_EQ(map->Count(), static_cast<size_t>(size)) << size;
+      ASSERT_NE(map->Find("1"), nullptr) << size;
+      EXPECT_EQ(*map->Find(std::to_string(size - 1)), size - 1) << size;
+      EXPECT_FALSE(map->Contains("only-in-original")) << size;
+      EXPECT_FALSE(map->Contains("old")) << size;
+      map->Set("later", 9);
+      EXPECT_EQ(*map->Find("later"), 9) << size;
+    }
+    EXPECT_FALSE(original.Contains("later"));
+    OrderedMap<std::string, int> moved = std::move(copy);
+    EXPECT_EQ(*moved.Find("later"), 9) << size;
+  }
+}
+
 }  // namespace
 }  // namespace isle

@@ -110,10 +110,10 @@ class StorageDictionary {
     if constexpr (detail::IsOptional<TField>::value) {
       using Inner = typename TField::value_type;
       static_assert(StorageScalar<Inner>, "Get reads the scalar kinds of the save tree");
-      if (const Inner* stored = value->As<Inner>()) return *stored;
+      if (std::optional<Inner> stored = value->Read<Inner>()) return std::move(*stored);
     } else {
       static_assert(StorageScalar<TField>, "Get reads the scalar kinds of the save tree");
-      if (const TField* stored = value->As<TField>()) return *stored;
+      if (std::optional<TField> stored = value->Read<TField>()) return std::move(*stored);
     }
     throw GetInvalidTypeException(key, value->Kind(), ExpectedName<TField>());
   }
@@ -364,7 +364,7 @@ class StorageDictionary {
     if constexpr (std::is_same_v<TField, StorageDictionary>) {
       if (const StorageMapPtr* map = value.As<StorageMapPtr>()) return StorageDictionary(*map);
     } else {
-      if (const TField* stored = value.As<TField>()) return *stored;
+      return value.Read<TField>();
     }
     return std::nullopt;
   }

@@ -40,7 +40,7 @@ void AppendMap(std::string& out, const StorageMap& map) {
   for (const auto& [key, entry] : map) {
     if (!first) out += ',';
     first = false;
-    out += key;
+    out += key.View();
     out += ':';
     Append(out, entry);
   }
@@ -53,8 +53,8 @@ void Append(std::string& out, const StorageValue& value) {
         using T = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<T, std::monostate>) {
           out += "null";
-        } else if constexpr (std::is_same_v<T, std::string>) {
-          out += v;
+        } else if constexpr (std::is_same_v<T, StorageText>) {
+          out += v.View();
         } else if constexpr (std::is_same_v<T, bool>) {
           out += v ? "True" : "False";
         } else if constexpr (std::is_same_v<T, char16_t>) {
@@ -63,11 +63,12 @@ void Append(std::string& out, const StorageValue& value) {
           out += v.ToString();
         } else if constexpr (std::is_same_v<T, StorageMapPtr>) {
           AppendMap(out, *v);
-        } else if constexpr (std::is_same_v<T, StorageList>) {
+        } else if constexpr (std::is_same_v<T, StorageListBox>) {
+          const StorageList& list = v.List();
           out += '[';
-          for (size_t i = 0; i < v.size(); ++i) {
+          for (size_t i = 0; i < list.size(); ++i) {
             if (i > 0) out += ',';
-            Append(out, v[i]);
+            Append(out, list[i]);
           }
           out += ']';
         } else if constexpr (std::is_same_v<T, std::int8_t> || std::is_same_v<T, std::uint8_t>) {

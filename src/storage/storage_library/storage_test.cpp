@@ -368,7 +368,7 @@ TEST(StorageTest, ClonesShareNothingWithTheOriginal) {
   EXPECT_EQ(*copiedChild.Find("x")->As<std::int32_t>(), 1);
   const StorageList& list = *copy->Find("list")->As<StorageList>();
   EXPECT_EQ(*(*list[0].As<StorageMapPtr>())->Find("x")->As<std::int32_t>(), 1);
-  EXPECT_EQ(*list[1].As<std::string>(), "t");
+  EXPECT_EQ(*list[1].As<StorageText>(), "t");
 }
 
 }  // namespace

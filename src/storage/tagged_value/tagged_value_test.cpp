@@ -112,11 +112,11 @@ class PlainWriter {
               Text(key);
               Value(entry);
             }
-          } else if constexpr (std::is_same_v<T, StorageList>) {
+          } else if constexpr (std::is_same_v<T, StorageListBox>) {
             output.push_back('[');
-            TaggedValueWriter::WriteLength(output, static_cast<std::uint32_t>(v.size()));
-            for (const StorageValue& element : v) Value(element);
-          } else if constexpr (std::is_same_v<T, std::string>) {
+            TaggedValueWriter::WriteLength(output, static_cast<std::uint32_t>(v.List().size()));
+            for (const StorageValue& element : v.List()) Value(element);
+          } else if constexpr (std::is_same_v<T, StorageText>) {
             Text(v);
           } else if constexpr (std::is_same_v<T, bool>) {
             output.push_back(v ? '1' : '0');
@@ -159,8 +159,8 @@ class PlainWriter {
     for (int shift = 8 * (sizeof(T) - 1); shift >= 0; shift -= 8) output.push_back(static_cast<std::uint8_t>(bits >> shift));
   }
 
-  void Text(const std::string& text) {
-    auto [entry, added] = _table.try_emplace(text, static_cast<std::uint32_t>(_table.size()));
+  void Text(std::string_view text) {
+    auto [entry, added] = _table.try_emplace(std::string(text), static_cast<std::uint32_t>(_table.size()));
     output.push_back(added ? '$' : '#');
     TaggedValueWriter::WriteLength(output, added ? static_cast<std::uint32_t>(text.size()) : entry->second);
     if (added) output.insert(output.end(), text.begin(), text.end());
@@ -489,13 +489,13 @@ TEST(TaggedValueTest, EveryKindRoundTrips) {
   ASSERT_EQ(list.size(), 4u);
   EXPECT_TRUE(list[0].IsNull());
   EXPECT_EQ(*list[1].As<std::int32_t>(), 1);
-  EXPECT_EQ(*list[2].As<std::string>(), "text");
+  EXPECT_EQ(*list[2].As<StorageText>(), "text");
   EXPECT_TRUE(list[3].As<StorageList>()->empty());
 
   // Order and string table survive: the tree writes back to the very same bytes.
   EXPECT_EQ(TaggedValueWriter::Write(read), bytes);
   std::vector<std::string> keys;
-  for (const auto& entry : read.InternalDictionary()) keys.push_back(entry.first);
+  for (const auto& entry : read.InternalDictionary()) keys.emplace_back(entry.first);
   EXPECT_EQ(keys.front(), "text");
   EXPECT_EQ(keys.back(), "list");
 }
@@ -597,8 +597,8 @@ TEST(TaggedValueTest, InvalidUtf8BecomesReplacementCharacters) {
     Bytes bytes{0x24, static_cast<std::uint8_t>(c.stored.size())};
     bytes.insert(bytes.end(), c.stored.begin(), c.stored.end());
     StorageValue value = TaggedValueReader::Read(bytes);
-    ASSERT_NE(value.As<std::string>(), nullptr) << c.name;
-    EXPECT_EQ(*value.As<std::string>(), c.read) << c.name;
+    ASSERT_NE(value.As<StorageText>(), nullptr) << c.name;
+    EXPECT_EQ(*value.As<StorageText>(), c.read) << c.name;
   }
 }
 
@@ -629,10 +629,10 @@ TEST(TaggedValueTest, AReferenceReadsWhatItsFirstOccurrenceRead) {
   const StorageList& list = *value.As<StorageList>();
   ASSERT_EQ(list.size(), 2u * kCount);
   for (std::uint8_t i = 0; i < kCount; ++i) {
-    ASSERT_NE(list[i].As<std::string>(), nullptr);
-    EXPECT_EQ(*list[i].As<std::string>(), expected[i]);
-    ASSERT_NE(list[kCount + i].As<std::string>(), nullptr);
-    EXPECT_EQ(*list[kCount + i].As<std::string>(), expected[i]) << "reference " << int{i};
+    ASSERT_NE(list[i].As<StorageText>(), nullptr);
+    EXPECT_EQ(*list[i].As<StorageText>(), expected[i]);
+    ASSERT_NE(list[kCount + i].As<StorageText>(), nullptr);
+    EXPECT_EQ(*list[kCount + i].As<StorageText>(), expected[i]) << "reference " << int{i};
   }
 
   // A key met again as a value, and a value met again as a key.

@@ -282,7 +282,7 @@ inline void TaggedValueWriter::WriteItem(const StorageValue& value, size_t depth
   const StorageVariant& raw = value.Raw();
   switch (value.Kind()) {
     case StorageKind::Null: PutTag(tags::kNull); break;
-    case StorageKind::String: WriteString(Get<std::string>(raw)); break;
+    case StorageKind::String: WriteString(Get<StorageText>(raw)); break;
     case StorageKind::Bool: PutTag(Get<bool>(raw) ? tags::kTrue : tags::kFalse); break;
     case StorageKind::Char: PutNumber(tags::kChar, static_cast<std::uint16_t>(Get<char16_t>(raw))); break;
     case StorageKind::Float: PutNumber(tags::kFloat, std::bit_cast<std::uint32_t>(Get<float>(raw))); break;
@@ -305,7 +305,7 @@ inline void TaggedValueWriter::WriteItem(const StorageValue& value, size_t depth
       break;
     }
     case StorageKind::Map: WriteMap(*Get<StorageMapPtr>(raw), depth + 1); break;
-    case StorageKind::List: WriteList(Get<StorageList>(raw), depth + 1); break;
+    case StorageKind::List: WriteList(Get<StorageListBox>(raw).List(), depth + 1); break;
     default: throw std::bad_variant_access();  // a value left without one by a failed assignment
   }
 }

@@ -32,7 +32,7 @@ std::vector<std::string> EventNames(const sdk::RecordingAnalyticsSdk& analytics)
 
 std::vector<std::string> Keys(const StorageDictionary& storage) {
   std::vector<std::string> keys;
-  for (const auto& entry : storage.InternalDictionary()) keys.push_back(entry.first);
+  for (const auto& entry : storage.InternalDictionary()) keys.emplace_back(entry.first);
   return keys;
 }
 

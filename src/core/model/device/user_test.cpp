@@ -22,7 +22,7 @@ using ::testing::Pair;
 
 std::vector<std::string> Keys(const StorageDictionary& storage) {
   std::vector<std::string> keys;
-  for (const auto& entry : storage.InternalDictionary()) keys.push_back(entry.first);
+  for (const auto& entry : storage.InternalDictionary()) keys.emplace_back(entry.first);
   return keys;
 }
 
