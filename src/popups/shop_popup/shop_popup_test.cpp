@@ -1239,6 +1239,22 @@ TEST_P(ShopPopupReadingTest, TheCardRowsAndTheWalletReadFromWhereReadingStarts) 
   }
 }
 
+TEST_P(ShopPopupReadingTest, ThePackRowReadsFromWhereReadingStarts) {
+  const bool arabic = GetParam();
+  StartTown();
+  model->GetGame()->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::BuildingPacks));
+  Run(30);
+  ASSERT_NE(Popup(), nullptr);
+  auto* packs = Popup()->GetShopContent<ShopPopupBuildingPackContent>(ShopMenuTabs::BuildingPacks);
+  ASSERT_NE(packs, nullptr);
+  ASSERT_FALSE(packs->Items().empty());
+  ExpectReadInOrder(ShownCentresX(packs->Items()), arabic, "pack cards");
+  const engine::Component* row = packs->Items().front()->transform()->parent()->parent()->gameObject()
+                                     ->GetComponent<engine::RectTransform>();
+  EXPECT_LT(FromReadingStart(packs->Items().front(), row, arabic), 40) << "the row opens at its first card";
+  EXPECT_TRUE(renderer->Screenshot(shots / (arabic ? "shop-building-packs-row-ar.png" : "shop-building-packs-row-en.png")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ShopPopupReadingTest, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Arabic" : "English"); });
 
