@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "src/builder/building_renderer/building_image.h"
 #include "src/builder/building_renderer/building_image_components.h"
+#include "src/gui/layout/culture_mirrored_rect.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/popup_views/popup_layout.h"
 
@@ -98,25 +99,29 @@ BuildingImage* BuildingImageTemplates::BuildCardImage(RectTransform* box, const 
     frame->SetFrameImage(cues.frameImage);
     components.push_back(frame);
   }
+  const auto corner = [&cues](RectTransform* rect) {
+    if (cues.followsReadingDirection) rect->gameObject()->AddComponent<CultureMirroredRect>();
+    return rect;
+  };
   if (cues.landmarkBoostIcon) {
-    RectTransform* boost = Placed("Boost Icon", box, {0, 0}, {40, 40}, {22, 22});
+    RectTransform* boost = corner(Placed("Boost Icon", box, {0, 0}, {40, 40}, {22, 22}));
     components.push_back(ImageComponent<BuildingImageBoostIcon>(boost, Decoration(boost, "properties/BoostPercentage")));
   }
   if (cues.boostedIcon) {
     // The component stays on; only its icon follows the building's boost.
     RectTransform* boosted =
-        Placed("Boosted", box, {0, 0}, {40, 40}, {cues.landmarkBoostIcon ? 66.0f : 22.0f, 22});
+        corner(Placed("Boosted", box, {0, 0}, {40, 40}, {cues.landmarkBoostIcon ? 66.0f : 22.0f, 22}));
     RectTransform* iconRect = Stretched("Icon", boosted);
     auto* component = boosted->gameObject()->AddComponent<BuildingImageBoostedIcon>();
     component->SetImage(Decoration(iconRect, "properties/BoostedPercentage"));
     components.push_back(component);
   }
   if (cues.typeIcon) {
-    RectTransform* type = Placed("Type Icon", box, {1, 0}, {32, 32}, {cues.sizeText ? -78.0f : -20.0f, 18});
+    RectTransform* type = corner(Placed("Type Icon", box, {1, 0}, {32, 32}, {cues.sizeText ? -78.0f : -20.0f, 18}));
     components.push_back(ImageComponent<BuildingImageBuildingTypeIcon>(type, EmptyImage(type)));
   }
   if (cues.sizeText) {
-    RectTransform* badge = Placed("Size", box, {1, 0}, {54, 30}, {-30, 18});
+    RectTransform* badge = corner(Placed("Size", box, {1, 0}, {54, 30}, {-30, 18}));
     popup_layout::Picture(Stretched("Badge", badge), "ui/badges/text")->SetRaycastTarget(false);
     components.push_back(TextComponent<BuildingImageSizeText>(Stretched("Text", badge, {4, 4, 2, 2}),
                                                               TextStyleType::Default_White, FontSize::Size20));
@@ -125,7 +130,7 @@ BuildingImage* BuildingImageTemplates::BuildCardImage(RectTransform* box, const 
     // Only the rarer kinds name their rarity; a common building's card stays plain.
     for (const BuildingRarity rarity : {BuildingRarity::Rare, BuildingRarity::Legendary}) {
       // In the upper right corner, clear of a card's badges on the left.
-      RectTransform* ribbon = Placed("Rarity", box, {1, 1}, {118, 30}, {-62, -16});
+      RectTransform* ribbon = corner(Placed("Rarity", box, {1, 1}, {118, 30}, {-62, -16}));
       popup_layout::Picture(Stretched("Badge", ribbon), "ui/badges/text")->SetRaycastTarget(false);
       auto* shown = ribbon->gameObject()->AddComponent<BuildingImageBuildingRarityComponent>();
       shown->SetRarity(rarity);

@@ -25,6 +25,9 @@ struct BuildingImageCardCues {
   bool landmarkBoostIcon = false;
   // The boost a placed building gets from a landmark, in the lower left corner.
   bool boostedIcon = false;
+  // The corners above trade sides in a language read from the right, for a card whose other parts
+  // stand mirrored there too.
+  bool followsReadingDirection = false;
   // The card's frame, styled by the building's rarity or ground; the image takes the style's picture.
   FrameViewBase* frameView = nullptr;
   engine::Image* frameImage = nullptr;

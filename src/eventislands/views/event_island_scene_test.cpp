@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,7 @@
 #include "src/builder/building_property_lines/building_property_line_view.h"
 #include "src/gui/hud_regions/hud_region.h"
 #include "src/gui/recycler/testing/row_reading.h"
+#include "src/popups/building_warehouse_popup/testing/warehouse_reading.h"
 #include "src/gui/buttons/lumo_button.h"
 #include "src/popups/build_confirm_popup/build_confirm_popup.h"
 #include "src/popups/building_popup/building_popup_contents.h"
@@ -441,10 +443,11 @@ TEST_F(EventIslandSceneTest, TheDisplaysWarehouseListsTheStartBuildingWhichIsBui
 }
 
 // The event's warehouse reads from where the reader starts: in Arabic the first card stands
-// rightmost and the row opens scrolled to its right end.
+// rightmost and the row opens scrolled to its right end, the tabs open the head at its right with the
+// filter bar's buttons following leftwards, and each card's new banner stands on its right.
 class EventIslandWarehouseRowTest : public EventIslandSceneTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_P(EventIslandWarehouseRowTest, TheCardsReadFromWhereReadingStarts) {
+TEST_P(EventIslandWarehouseRowTest, TheHeadAndTheCardsReadFromWhereReadingStarts) {
   const bool arabic = GetParam();
   auto* islandView = StartOnTheEventsIsland(testing::SampleEventIsland());
   ASSERT_NE(islandView, nullptr);
@@ -466,8 +469,20 @@ TEST_P(EventIslandWarehouseRowTest, TheCardsReadFromWhereReadingStarts) {
   const std::size_t count = row.Elements()->size();
   ASSERT_GE(count, 6u);
   testing::ExpectRowReadsFromItsStart(row, count, arabic);
+  const EventIslandBuildingWarehousePopup::Parts& parts = popup->GetParts();
+  testing::ExpectWarehouseHeadReadsFromItsStart(*parts.tabController, *parts.filterView, arabic);
+  std::set<std::string> checked;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (const engine::Component* card = row.ViewAt(i)) checked.merge(testing::ExpectWarehouseCardReadsFromItsStart(card, arabic));
+  }
+  for (const char* part : {"New", "Info", "Size"}) EXPECT_TRUE(checked.contains(part)) << part;
   ASSERT_TRUE(renderer->Screenshot(shots / (arabic ? "event-island-warehouse-row-ar.png"
                                                    : "event-island-warehouse-row-en.png")));
+  Tap(parts.filterView->GetParts().filterButton);
+  Run(0.7);
+  EXPECT_GE(testing::ExpectFilterPanelReadsFromItsStart(*parts.filterView, arabic), 2u);
+  ASSERT_TRUE(renderer->Screenshot(shots / (arabic ? "event-island-warehouse-filter-ar.png"
+                                                   : "event-island-warehouse-filter-en.png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EventIslandWarehouseRowTest, ::testing::Bool(),

@@ -5,6 +5,7 @@
 
 #include "engine/animation/animation_curve.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -20,6 +21,7 @@
 #include "src/gui/buttons/lumo_button_builder.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/layout/culture_horizontal_layout_group.h"
+#include "src/gui/layout/culture_mirrored_rect.h"
 #include "src/gui/layout/layout_numbers.h"
 #include "src/gui/level_views/level_views.h"
 #include "src/gui/text/lumo_text.h"
@@ -66,6 +68,13 @@ LumoButton* Button(RectTransform* rect, ButtonStyleType style, const std::option
   return BuildLumoButton(*rect, look, label);
 }
 
+// A part whose side matters: it stands mirrored in a language read from the right, so that the
+// head and each card read from there.
+RectTransform* Mirrored(RectTransform* rect) {
+  rect->gameObject()->AddComponent<CultureMirroredRect>();
+  return rect;
+}
+
 }  // namespace
 
 namespace warehouse_parts {
@@ -94,22 +103,24 @@ CardBody BuildCardBody(RectTransform* root, Vector2 size, const std::function<vo
   cues.sizeText = true;
   cues.typeIcon = true;
   cues.rarityText = true;
+  cues.followsReadingDirection = true;
   parts.buildingImage = BuildingImageTemplates::BuildCardImage(
       Placed("Building", frame, {0.5f, 1}, {imageSize, imageSize}, {0, -30 - imageSize / 2}), cues);
   RectTransform* bottom = Stretched("Image Bottom", root);
   parts.buildingImageBottomParent = bottom->gameObject();
-  RectTransform* banner = Placed("New", bottom, {0, 1}, {92, 46}, {54, -28});
+  // The new banner at the corner where reading starts, the amount at the other.
+  RectTransform* banner = Mirrored(Placed("New", bottom, {0, 1}, {92, 46}, {54, -28}));
   Icon(banner, "ui/badges/new");
   Text(Stretched("Text", banner, {6, 6, 4, 4}), TextStyleType::Default_White, FontSize::Size20,
        engine::TextAnchor::MiddleCenter)
       ->SetLocalizedString(Localization::Key("new_badge"));
   parts.newBannerContainer = banner->gameObject();
-  RectTransform* amount = Placed("Amount", bottom, {1, 1}, {70, 44}, {-44, -30});
+  RectTransform* amount = Mirrored(Placed("Amount", bottom, {1, 1}, {70, 44}, {-44, -30}));
   Picture(amount, "ui/badges/text")->SetRaycastTarget(false);
   parts.amountText = Text(Stretched("Text", amount, {4, 4, 2, 2}), TextStyleType::Default_White, FontSize::Size24,
                           engine::TextAnchor::MiddleCenter);
   parts.amountRoot = amount->gameObject();
-  RectTransform* level = Placed("Level", bottom, {0, 1}, {56, 56}, {40, -imageSize - 2});
+  RectTransform* level = Mirrored(Placed("Level", bottom, {0, 1}, {56, 56}, {40, -imageSize - 2}));
   auto* levelLabel = level->gameObject()->AddComponent<LevelLabelView>();
   levelLabel->Configure(Icon(level, "grid_tile_icons/BuildingLevelBalloon"),
                         Text(Stretched("Text", level, {6, 6, 6, 6}), TextStyleType::Default_White, FontSize::Size24,
@@ -137,7 +148,7 @@ CardBody BuildCardBody(RectTransform* root, Vector2 size, const std::function<vo
   parts.placeOverlay = Overlay(parts.placeRoot, onItemClicked);
 
   if (onInfoClicked) {
-    RectTransform* info = Placed("Info", bottom, {1, 0}, {50, 50}, {-34, 20 + parts.buttonSize.y + 34});
+    RectTransform* info = Mirrored(Placed("Info", bottom, {1, 0}, {50, 50}, {-34, 20 + parts.buttonSize.y + 34}));
     Button(info, ButtonStyleType::Misc_Info, std::nullopt)->onClick.Add(onInfoClicked);
   }
   return parts;
@@ -174,6 +185,12 @@ BuildingWarehouseItemView* BuildCard(engine::Transform& parent, Vector2 size) {
   RectTransform* unlockRoot = Placed("Unlock", root, {0.5f, 0}, buttonSize, buttonAt);
   Button(unlockRoot, ButtonStyleType::RectangleLarge_Green, std::nullopt);
   CurrencyView* price = BuildPriceContent(*unlockRoot, 44);
+  // The price reads icon first from the right too.
+  for (const char* part : {"Icon", "Amount"}) {
+    if (engine::Transform* rect = price->transform()->Find(part)) {
+      Mirrored(rect->gameObject()->GetComponent<RectTransform>());
+    }
+  }
   auto* unlockView = unlockRoot->gameObject()->AddComponent<BuildingWarehouseUnlockButtonView>();
   unlockView->Configure(price);
   unlockView->ConfigureBase(unlockRoot->gameObject(), Overlay(unlockRoot, [item] { item->OnItemClicked(); }));
@@ -281,7 +298,7 @@ void BuildSortPanel(RectTransform* container, BuildingWarehousePopupFilterView::
                {IBuildingFilter::SortingType::Rarity, "sort_rarity"}};
   float x = -160;
   for (const auto& s : sorts) {
-    RectTransform* rect = Placed("Sort", container, {0.5f, 1}, {150, 58}, {x, -60});
+    RectTransform* rect = Mirrored(Placed("Sort", container, {0.5f, 1}, {150, 58}, {x, -60}));
     LumoButton* button = Button(rect, ButtonStyleType::RectangleSmall_White, Localization::Key(s.key), FontSize::Size24);
     auto* sort = rect->gameObject()->AddComponent<SortByBuildingFilterView>();
     sort->Configure(button, s.type);
@@ -292,10 +309,11 @@ void BuildSortPanel(RectTransform* container, BuildingWarehousePopupFilterView::
 }
 
 BuildingWarehousePopupFilterView* BuildFilterBar(RectTransform* window, Vector2 barAt, Vector2 panelSize) {
-  RectTransform* bar = Placed("Filter Bar", window, {1, 1}, {480, 64}, barAt);
+  // The bar stands at the end of the head, its buttons in reading order.
+  RectTransform* bar = Mirrored(Placed("Filter Bar", window, {1, 1}, {480, 64}, barAt));
   auto* view = bar->gameObject()->AddComponent<BuildingWarehousePopupFilterView>();
   BuildingWarehousePopupFilterView::Parts parts;
-  RectTransform* filterRect = Placed("Filter", bar, {0, 0.5f}, {150, 60}, {75, 0});
+  RectTransform* filterRect = Mirrored(Placed("Filter", bar, {0, 0.5f}, {150, 60}, {75, 0}));
   parts.filterButton = Button(filterRect, ButtonStyleType::ViewOptions_Filter, Localization::Key("filter"), FontSize::Size24);
   parts.filterButton->SetUninteractableStyle(ButtonStyleType::RectangleSmall_Gray);
   parts.filterButton->onClick.Add([view] { view->OnShowFilterClicked(); });
@@ -305,13 +323,14 @@ BuildingWarehousePopupFilterView* BuildFilterBar(RectTransform* window, Vector2 
   parts.sortByButton->SetUninteractableStyle(ButtonStyleType::RectangleSmall_Gray);
   parts.sortByButton->onClick.Add([view] { view->OnShowSortByClicked(); });
   parts.sortTweener = ScaleTweener(sortRect->gameObject());
-  RectTransform* resetRect = Placed("Reset", bar, {1, 0.5f}, {150, 60}, {-75, 0});
+  RectTransform* resetRect = Mirrored(Placed("Reset", bar, {1, 0.5f}, {150, 60}, {-75, 0}));
   parts.resetButton = Button(resetRect, ButtonStyleType::RectangleSmall_Red, Localization::Key("reset"), FontSize::Size24);
   parts.resetButton->SetUninteractableStyle(ButtonStyleType::RectangleSmall_Gray);
   parts.resetButton->onClick.Add([view] { view->OnResetAllClicked(); });
 
   // The panel opens under the bar, over the list.
-  RectTransform* main = Placed("Panel", window, {1, 1}, panelSize, {barAt.x - panelSize.x / 2 + 240, barAt.y - 40 - panelSize.y / 2});
+  RectTransform* main = Mirrored(
+      Placed("Panel", window, {1, 1}, panelSize, {barAt.x - panelSize.x / 2 + 240, barAt.y - 40 - panelSize.y / 2}));
   Picture(main, "ui/tooltip")->SetRaycastTarget(true);
   RectTransform* filterPanel = Stretched("Filter Options", main);
   BuildFilterPanel(filterPanel, parts);
@@ -339,11 +358,13 @@ BuildingWarehousePopupTabController* Tabs(RectTransform* window, float top, Vect
     BuildingWarehouseTab tab;
     const char* key;
   } tabKeys[] = {{BuildingWarehouseTab::Rewarded, "warehouse_tab_new"}, {BuildingWarehouseTab::Stored, "warehouse_tab_stored"}};
-  RectTransform* tabRow = Placed("Tabs", window, {0, 1}, {2 * tabSize.x + 16, tabSize.y}, {60 + tabSize.x + 8, -top - tabSize.y / 2});
+  // The tabs open the head where reading starts, the new buildings' first.
+  RectTransform* tabRow =
+      Mirrored(Placed("Tabs", window, {0, 1}, {2 * tabSize.x + 16, tabSize.y}, {60 + tabSize.x + 8, -top - tabSize.y / 2}));
   auto* controller = tabRow->gameObject()->AddComponent<BuildingWarehousePopupTabController>();
   float x = -(tabSize.x + 16) / 2;
   for (const auto& t : tabKeys) {
-    RectTransform* rect = Placed("Tab", tabRow, {0.5f, 0.5f}, tabSize, {x, 0});
+    RectTransform* rect = Mirrored(Placed("Tab", tabRow, {0.5f, 0.5f}, tabSize, {x, 0}));
     LumoButtonLook look;
     look.style = ButtonStyleType::RectangleSmall_White;
     look.uninteractableStyle = ButtonStyleType::RectangleSmall_Blue;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <stdexcept>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "src/popups/building_warehouse_popup/building_warehouse_popup_builder.h"
 #include "src/popups/building_warehouse_popup/building_warehouse_popup_filter_view.h"
 #include "src/popups/building_warehouse_popup/building_warehouse_popup_request.h"
+#include "src/popups/building_warehouse_popup/testing/warehouse_reading.h"
 #include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/testing/offscreen_popups_fixture.h"
@@ -277,6 +279,63 @@ TEST_P(BuildingWarehouseRowTest, TheCardsReadFromWhereReadingStarts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BuildingWarehouseRowTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Arabic" : "English"); });
+
+// The head and the cards read from where the reader starts: in Arabic the tabs open the head at its
+// right and the filter bar's buttons follow leftwards, its panels hanging from the bar's left end; a
+// card's new banner and level stand on its right, its amount, info button and footprint on its left.
+class BuildingWarehouseReadingTest : public BuildingWarehousePopupOffscreenTest,
+                                     public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BuildingWarehouseReadingTest, TheHeadTheFilterPanelsAndTheCardsReadFromWhereReadingStarts) {
+  const bool arabic = GetParam();
+  if (arabic) Localization::SetCulture(LanguageType::Arabic);
+  Build({popup_builders::BuildingWarehousePopupTemplate(std::make_shared<const PopupStyle>(PopupStyle::Load()))});
+  // Between them the cards show every part: a new decoration, a rare landmark, two identical
+  // decorations that share a card, a house at its third level, and the slot for sale.
+  const BuildingProperties& decoration = Decoration(SurfaceType::AnyTypeOfLand);
+  Store(decoration, 1, true);
+  Store(Find([](const BuildingProperties& b) {
+          return b.BuildingType() == BuildingType::Landmark && b.BuildingRarity() == BuildingRarity::Rare;
+        }),
+        1, false);
+  Store(decoration, 1, false);
+  Store(decoration, 1, false);
+  Store(House(), 3, false);
+  BuildingWarehousePopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+  const BuildingWarehousePopup::Parts& parts = popup->GetParts();
+  testing::ExpectWarehouseHeadReadsFromItsStart(*parts.tabController, *parts.filterView, arabic);
+
+  std::set<std::string> checked;
+  const auto checkCards = [&](BuildingWarehousePopupRecyclerLayout& row) {
+    for (const auto& element : *row.Elements()) {
+      BuildingWarehouseItemView* card = nullptr;
+      if (row.TryGetElementView(element, card)) checked.merge(testing::ExpectWarehouseCardReadsFromItsStart(card, arabic));
+    }
+  };
+  checkCards(*parts.rewardedRecyclerLayout);
+  popup->SetActiveTab(BuildingWarehouseTab::Stored);
+  Run(5);
+  checkCards(*parts.storedRecyclerLayout);
+  EXPECT_EQ(checked, (std::set<std::string>{"Amount", "Info", "Level", "New", "Price", "Rarity", "Size", "Type Icon"}));
+  ASSERT_TRUE(renderer->Screenshot(shots / (arabic ? "warehouse-cards-ar.png" : "warehouse-cards-en.png")));
+
+  const BuildingWarehousePopupFilterView::Parts& bar = parts.filterView->GetParts();
+  Tap(bar.filterButton);
+  Run(20);
+  ASSERT_TRUE(bar.filterContainer->activeInHierarchy());
+  // A house, a decoration and a landmark on grass and any land.
+  EXPECT_GE(testing::ExpectFilterPanelReadsFromItsStart(*parts.filterView, arabic), 4u);
+  ASSERT_TRUE(renderer->Screenshot(shots / (arabic ? "warehouse-filter-ar.png" : "warehouse-filter-en.png")));
+  Tap(bar.sortByButton);
+  Run(20);
+  ASSERT_TRUE(bar.sortByContainer->activeInHierarchy());
+  EXPECT_EQ(testing::ExpectFilterPanelReadsFromItsStart(*parts.filterView, arabic), 3u);
+  ASSERT_TRUE(renderer->Screenshot(shots / (arabic ? "warehouse-sort-ar.png" : "warehouse-sort-en.png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, BuildingWarehouseReadingTest, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Arabic" : "English"); });
 
 TEST_F(BuildingWarehousePopupOffscreenTest, TheFilterBarOpensItsPanelsAndHidesOptionsThatMatchNothing) {

@@ -49,10 +49,12 @@ engine::Button* Overlay(engine::RectTransform* card, std::function<void()> onCli
 // onInfoClicked.
 CardBody BuildCardBody(engine::RectTransform* root, engine::Vector2 size, const std::function<void()>& onItemClicked,
                        const std::function<void()>& onInfoClicked);
-// The bar at barAt (from the window's top right) whose panel of panelSize opens under it.
+// The bar at barAt (from the window's top right, mirrored to its top left in a language read from
+// the right) whose panel of panelSize opens under it.
 BuildingWarehousePopupFilterView* FilterBar(engine::RectTransform* window, engine::Vector2 barAt,
                                             engine::Vector2 panelSize);
-// The new and stored tabs, top left under the ribbon.
+// The new and stored tabs, top left under the ribbon (top right, the new one rightmost, in a
+// language read from the right).
 BuildingWarehousePopupTabController* Tabs(engine::RectTransform* window, float top, engine::Vector2 tabSize);
 
 }  // namespace popup_builders::warehouse_parts

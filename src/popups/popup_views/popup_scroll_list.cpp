@@ -73,4 +73,9 @@ ScrollList BuildScrollList(engine::RectTransform& viewport, const char* contentN
   return {.scroll = scroll, .content = content};
 }
 
+void ScrollToReadingStart(engine::ScrollRect& scroll, const engine::RectTransform* content) {
+  const auto* mirrored = content != nullptr ? content->gameObject()->GetComponent<CultureMirroredRect>() : nullptr;
+  scroll.SetHorizontalNormalizedPosition(mirrored != nullptr && mirrored->IsMirrored() ? 1 : 0);
+}
+
 }  // namespace isle::popup_layout

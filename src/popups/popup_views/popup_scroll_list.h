@@ -63,5 +63,9 @@ struct ScrollList {
 // items across, a horizontal row leaves them their own size.
 ScrollList BuildScrollList(engine::RectTransform& viewport, const char* contentName, const ScrollListLook& look);
 
+// Scrolls a plain sideways row to its first item: its left end, or its right end while the content
+// stands mirrored for a language read from the right.
+void ScrollToReadingStart(engine::ScrollRect& scroll, const engine::RectTransform* content);
+
 }  // namespace popup_layout
 }  // namespace isle

@@ -18,6 +18,7 @@
 #include "src/gui/timers/timer_views.h"
 #include "src/popups/building_packs_popup/building_pack_asset_settings.h"
 #include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/popup_views/popup_scroll_list.h"
 #include "src/services/localization/localization.h"
 
 namespace isle {
@@ -114,7 +115,7 @@ void ShopPopupBuildingPackContent::ShowBuildingPacks() {
     item->Initialize(pack, *_popupManager, _purchaseHandler);
     _items.push_back(item);
   }
-  if (_scrollView != nullptr) _scrollView->SetHorizontalNormalizedPosition(0);
+  if (_scrollView != nullptr) popup_layout::ScrollToReadingStart(*_scrollView, _itemParent);
 }
 
 void ShopPopupBuildingPackContent::ClearItems() {

@@ -20,9 +20,9 @@
 #include "src/economy/shop/shop_product_bundle.h"
 #include "src/gui/currency_views/currency_views.h"
 #include "src/gui/frames/frame_views.h"
-#include "src/gui/layout/culture_mirrored_rect.h"
 #include "src/gui/purchase_buttons/purchase_buttons.h"
 #include "src/gui/text/lumo_text.h"
+#include "src/popups/popup_views/popup_scroll_list.h"
 #include "src/popups/shop_popup/iap_frames_properties.h"
 #include "src/services/localization/localization.h"
 
@@ -186,12 +186,7 @@ void ShopPopupCurrencyIAPContent::SetVisible(bool visible) {
   ShopPopupContentBase::SetVisible(visible);
   for (CurrencyIapShopItemView* item : _currencyIAPShopItems) item->SetVisible(visible);
   if (visible) SetActiveSaleEvent(_saleEventQuery != nullptr ? _saleEventQuery->SharedActiveEvent() : nullptr);
-  if (visible && !wasVisible && _scrollView != nullptr) {
-    // The row opens at its first card, the rightmost one in a row mirrored for the language.
-    const auto* mirrored = _currencyIAPParent != nullptr ? _currencyIAPParent->gameObject()->GetComponent<CultureMirroredRect>()
-                                                         : nullptr;
-    _scrollView->SetHorizontalNormalizedPosition(mirrored != nullptr && mirrored->IsMirrored() ? 1 : 0);
-  }
+  if (visible && !wasVisible && _scrollView != nullptr) popup_layout::ScrollToReadingStart(*_scrollView, _currencyIAPParent);
 }
 
 void ShopPopupCurrencyIAPContent::OnDestroy() {

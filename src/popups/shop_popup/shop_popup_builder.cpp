@@ -521,21 +521,21 @@ BuildingShopItemView* BuildBuildingCard(engine::Transform& parent) {
   return view;
 }
 
-// The tabs' rows of cards: drags anywhere over a row scroll it, between the cards too.
+// The tabs' rows of cards: drags anywhere over a row scroll it, between the cards too; each row starts
+// where reading starts.
 popup_layout::ScrollListLook CardRowLook(const ShopPopupLayout& layout) {
   popup_layout::ScrollListLook look;
   look.vertical = false;
   look.spacing = layout.cardSpacing;
   look.padding = {8, 8, 0, 0};
   look.catchDrags = true;
+  look.followsReadingDirection = true;
   return look;
 }
 
-popup_layout::ScrollList CardRow(RectTransform* rect, const ShopPopupLayout& layout, bool followsReadingDirection) {
+popup_layout::ScrollList CardRow(RectTransform* rect, const ShopPopupLayout& layout) {
   RectTransform* viewport = Stretched("Row", rect);
-  popup_layout::ScrollListLook look = CardRowLook(layout);
-  look.followsReadingDirection = followsReadingDirection;
-  const popup_layout::ScrollList row = popup_layout::BuildScrollList(*viewport, "Cards", look);
+  const popup_layout::ScrollList row = popup_layout::BuildScrollList(*viewport, "Cards", CardRowLook(layout));
   // A mouse wheel's step moves the row by a usable distance.
   viewport->gameObject()->AddComponent<ScrollSensitivity>();
   return row;
@@ -552,7 +552,6 @@ ShopPopupBuildingContent* BuildBuildingContent(RectTransform* area, const ShopPo
   popup_layout::ScrollListLook look = CardRowLook(layout);
   look.contentAlignment = 3;
   look.layoutDirection = Enums::LayoutDirection::TopToBottom;
-  look.followsReadingDirection = true;
   auto* list = popup_layout::RecyclerList<BuildingShopItemRecyclerLayout>(
       *viewport, look, [](engine::Transform& parent) { return BuildBuildingCard(parent); });
   // A mouse wheel's step moves the row by a usable distance.
@@ -644,7 +643,7 @@ ShopPopupCurrencyIAPContent* BuildCurrencyContent(RectTransform* area, const Sho
   auto* content = rect->gameObject()->AddComponent<ShopPopupCurrencyIAPContent>();
   content->SetContentFields(tab, titleKey, Availability::All);
 
-  const popup_layout::ScrollList row = CardRow(rect, layout, true);
+  const popup_layout::ScrollList row = CardRow(rect, layout);
   content->Configure([layout](engine::Transform& parent) { return BuildCurrencyCard(parent, layout); }, row.content,
                      row.scroll);
   return content;
@@ -866,7 +865,7 @@ ShopPopupBuildingPackContent* BuildBuildingPackContent(RectTransform* area, cons
   rect->gameObject()->SetActive(false);
   auto* content = rect->gameObject()->AddComponent<ShopPopupBuildingPackContent>();
   content->SetContentFields(ShopMenuTabs::BuildingPacks, "building_packs_title", Availability::All);
-  const popup_layout::ScrollList row = CardRow(rect, layout, false);
+  const popup_layout::ScrollList row = CardRow(rect, layout);
   content->Configure([layout](engine::Transform& parent) { return BuildBuildingPackCard(parent, layout); }, row.content,
                      row.scroll);
   return content;

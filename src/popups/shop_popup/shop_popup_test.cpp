@@ -1162,6 +1162,15 @@ class ShopPopupReadingTest : public ShopPopupTest, public ::testing::WithParamIn
     const std::array<float, 4> at = ScreenRect(card);
     return rightToLeft ? room[2] - at[2] : at[0] - room[0];
   }
+  // The row's cards read in order from its start, where the row opens with its first card.
+  template <class T>
+  static void ExpectRowOpensAtItsFirstCard(const std::vector<T*>& cards, bool rightToLeft, const char* row) {
+    ASSERT_FALSE(cards.empty()) << row;
+    ExpectReadInOrder(ShownCentresX(cards), rightToLeft, row);
+    const engine::Component* window =
+        cards.front()->transform()->parent()->parent()->gameObject()->template GetComponent<engine::RectTransform>();
+    EXPECT_LT(FromReadingStart(cards.front(), window, rightToLeft), 40) << row << ": the row opens at its first card";
+  }
   static const engine::Component* Part(const engine::Component* bar, const char* name) {
     engine::Transform* part = bar->transform()->Find(name);
     return part != nullptr ? part->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
@@ -1178,11 +1187,7 @@ TEST_P(ShopPopupReadingTest, TheCardRowsAndTheWalletReadFromWhereReadingStarts) 
   // The gold cards, the first at the start of the row.
   auto* gold = Popup()->GetShopContent<ShopPopupCurrencyIAPContent>(ShopMenuTabs::Gold);
   ASSERT_NE(gold, nullptr);
-  ASSERT_FALSE(gold->Items().empty());
-  ExpectReadInOrder(ShownCentresX(gold->Items()), arabic, "gold cards");
-  const engine::Component* goldRow = gold->Items().front()->transform()->parent()->parent()->gameObject()
-                                         ->GetComponent<engine::RectTransform>();
-  EXPECT_LT(FromReadingStart(gold->Items().front(), goldRow, arabic), 40) << "the row opens at its first card";
+  ExpectRowOpensAtItsFirstCard(gold->Items(), arabic, "gold cards");
 
   // The wallet: the level, the cash, the gold, the cranes, each icon before its amount.
   const ShopPopupCurrencyBarsView::Bars& bars = Popup()->CurrencyBarsView()->GetBars();
@@ -1237,6 +1242,18 @@ TEST_P(ShopPopupReadingTest, TheCardRowsAndTheWalletReadFromWhereReadingStarts) 
       Run(30);
     }
   }
+}
+
+TEST_P(ShopPopupReadingTest, ThePackRowReadsFromWhereReadingStarts) {
+  const bool arabic = GetParam();
+  StartTown();
+  model->GetGame()->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::BuildingPacks));
+  Run(30);
+  ASSERT_NE(Popup(), nullptr);
+  auto* packs = Popup()->GetShopContent<ShopPopupBuildingPackContent>(ShopMenuTabs::BuildingPacks);
+  ASSERT_NE(packs, nullptr);
+  ExpectRowOpensAtItsFirstCard(packs->Items(), arabic, "pack cards");
+  EXPECT_TRUE(renderer->Screenshot(shots / (arabic ? "shop-building-packs-row-ar.png" : "shop-building-packs-row-en.png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShopPopupReadingTest, ::testing::Bool(),
