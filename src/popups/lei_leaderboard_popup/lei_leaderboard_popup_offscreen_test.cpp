@@ -108,6 +108,12 @@ class LEILeaderboardPopupOffscreenTest : public testing::OffscreenPopupsFixture 
     return popup;
   }
 
+  LEILeaderboardPopup* OpenWithBoardIn(LanguageType language) {
+    Localization::SetCulture(language);
+    Run(2);
+    return OpenWithBoard();
+  }
+
   // The event runs out with the board open, and the final board arrives as a pull would bring it
   // (this game has no server to ask).
   void Expire(const LEILeaderboardPopup& popup) {
@@ -302,20 +308,14 @@ class LEILeaderboardRowTest : public LEILeaderboardPopupOffscreenTest, public ::
 
 TEST_P(LEILeaderboardRowTest, ARowsPartsReadFromWhereReadingStarts) {
   const bool arabic = GetParam();
-  if (arabic) Localization::SetCulture(LanguageType::Arabic);
-  Run(2);
-  LEILeaderboardPopup* popup = OpenWithBoard();
+  LEILeaderboardPopup* popup = OpenWithBoardIn(arabic ? LanguageType::Arabic : LanguageType::English);
   ASSERT_NE(popup, nullptr);
-  const auto centre = [](const engine::Component* part) {
-    const auto corners = part->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
-    return (corners[0].x + corners[2].x) / 2;
-  };
   const auto expectReadInOrder = [&](const LEILeaderboardEntryView& entry) {
     const LEILeaderboardEntryView::Parts& row = entry.GetParts();
     const std::vector<const engine::Component*> order = {row.rankText, row.trophy, row.levelText, row.displayNameText,
                                                          row.scoreIcon, row.scoreText};
     for (std::size_t i = 1; i < order.size(); ++i) {
-      EXPECT_EQ(centre(order[i]) < centre(order[i - 1]), arabic) << "part " << i << " of rank " << entry.Entry()->Rank();
+      EXPECT_EQ(CentreX(order[i]) < CentreX(order[i - 1]), arabic) << "part " << i << " of rank " << entry.Entry()->Rank();
     }
   };
   int rows = 0;
@@ -426,9 +426,7 @@ class LEILeagueHeaderReadingTest : public LEILeaderboardPopupOffscreenTest,
 
 TEST_P(LEILeagueHeaderReadingTest, AHeadersPartsReadFromWhereReadingStarts) {
   const bool arabic = GetParam();
-  if (arabic) Localization::SetCulture(LanguageType::Arabic);
-  Run(2);
-  LEILeaderboardPopup* popup = OpenWithBoard();
+  LEILeaderboardPopup* popup = OpenWithBoardIn(arabic ? LanguageType::Arabic : LanguageType::English);
   ASSERT_NE(popup, nullptr);
   // Headers with more than one card, whose order shows.
   int rows = 0;
