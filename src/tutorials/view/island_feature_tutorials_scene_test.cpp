@@ -278,6 +278,23 @@ class IslandFeatureTutorialsSceneTest : public ::testing::Test {
         FindInScene<IslandCameraOperatorView>(GameScenes::Game)->CameraToOperate()->WorldToScreenPoint(middle);
     return {screen.x, screen.y};
   }
+  // Two houses and enough built, the big warehouse's tutorial begun and past its first text; null
+  // when any of it failed, else with the house the tutorial did not choose.
+  BigWarehouseTutorial* BeginTheBigWarehouseAmongTwoHouses(Building*& notChosen) {
+    const BuildingProperties* kind = Kind(BuildingType::Residential);
+    if (kind == nullptr) return nullptr;
+    Building* house = Place(*kind);
+    Building* other = Place(*kind);
+    if (house == nullptr || other == nullptr) return nullptr;
+    BuildUntilTheBigWarehouseMayBegin(*kind);
+    GetGame().TutorialManager().TryStartTutorial();
+    Run(1);
+    auto* tutorial = RunningAs<BigWarehouseTutorial>();
+    if (tutorial == nullptr) return nullptr;
+    Continue();
+    notChosen = tutorial->Building() == house ? other : house;
+    return tutorial;
+  }
   void BuildUntilTheBigWarehouseMayBegin(const BuildingProperties& kind) {
     BuildUntil(GetGame().Properties().TutorialManagerProperties().BigWarehouseTutorialProperties().BuildingsBuiltRequirement(),
                kind);
@@ -485,20 +502,10 @@ TEST_F(IslandFeatureTutorialsSceneTest, TheBigWarehouseHasABuildingStoredThenSho
 
 TEST_F(IslandFeatureTutorialsSceneTest, TheBigWarehouseCanBeQuitAndAnyBuildingRemovedEarlyLeadsToTheWarehouse) {
   OpenGame(TutorialSequenceType::BigWarehouseSequence);
-  const BuildingProperties* kind = Kind(BuildingType::Residential);
-  ASSERT_NE(kind, nullptr);
-  Building* house = Place(*kind);
-  Building* other = Place(*kind);
-  ASSERT_NE(house, nullptr);
-  ASSERT_NE(other, nullptr);
-  BuildUntilTheBigWarehouseMayBegin(*kind);
-  GetGame().TutorialManager().TryStartTutorial();
-  Run(1);
-  auto* tutorial = RunningAs<BigWarehouseTutorial>();
+  Building* notChosen = nullptr;
+  BigWarehouseTutorial* tutorial = BeginTheBigWarehouseAmongTwoHouses(notChosen);
   ASSERT_NE(tutorial, nullptr);
-  Continue();
   EXPECT_EQ(tutorial->CurrentState(), BigWarehouseTutorialState::IntroText2);
-  Building* notChosen = tutorial->Building() == house ? other : house;
   ASSERT_TRUE(notChosen->TryMoveToWarehouse());
   Run(0.5);
   EXPECT_EQ(tutorial->CurrentState(), BigWarehouseTutorialState::OpenWarehouse);
@@ -536,20 +543,11 @@ class IslandFeatureTutorialsScreenSceneTest : public IslandFeatureTutorialsScene
 TEST_P(IslandFeatureTutorialsScreenSceneTest, TheBigWarehousesStepsLeaveWhatTheyShowClearOfTheQuitButton) {
   using S = BigWarehouseTutorialState;
   OpenGame(TutorialSequenceType::BigWarehouseSequence);
-  const BuildingProperties* kind = Kind(BuildingType::Residential);
-  ASSERT_NE(kind, nullptr);
-  Building* house = Place(*kind);
-  Building* other = Place(*kind);
-  ASSERT_NE(house, nullptr);
-  ASSERT_NE(other, nullptr);
-  BuildUntilTheBigWarehouseMayBegin(*kind);
-  GetGame().TutorialManager().TryStartTutorial();
-  Run(1);
-  auto* tutorial = RunningAs<BigWarehouseTutorial>();
+  Building* notChosen = nullptr;
+  BigWarehouseTutorial* tutorial = BeginTheBigWarehouseAmongTwoHouses(notChosen);
   ASSERT_NE(tutorial, nullptr);
-  Continue();
   // A building stored early leads straight to the warehouse.
-  ASSERT_TRUE((tutorial->Building() == house ? other : house)->TryMoveToWarehouse());
+  ASSERT_TRUE(notChosen->TryMoveToWarehouse());
   Run(0.5);
   ASSERT_EQ(tutorial->CurrentState(), S::OpenWarehouse);
   HUDWarehouseButton* button = hud->Objects().warehouseButton;
