@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/time_span.h"
@@ -25,6 +26,7 @@
 #include "src/core/scene_loading/bootstrappers/first_bootstrapper.h"
 #include "src/core/managers/critical_processes.h"
 #include "src/core/testing/manual_clock.h"
+#include "src/core/testing/recorded_services.h"
 #include "src/core/testing/recording_facebook_events.h"
 #include "src/foundations/scheduling/routine_runner.h"
 #include "src/popups/generic_popup/generic_popup_request.h"
@@ -491,6 +493,27 @@ TEST_F(AdsTest, AMissingKeyNamesItselfAndBuildsNothing) {
   } catch (const std::exception& error) {
     EXPECT_THAT(error.what(), ::testing::HasSubstr("iosAdId"));
   }
+}
+
+// A game may start an ad by itself (a level-up's video counts down and plays) and a test that
+// never closes it ends with the ad still on screen; the next test's ads must not queue behind it.
+TEST(RecordedServicesTest, EachTestMeetsAnAdNetworkWithNoAdOnScreen) {
+  {
+    testing::RecordedServices earlier;
+    std::shared_ptr<sdk::IFullScreenAd> ad;
+    sdk::MobileAdsSdk::Get()->Load(sdk::FullScreenAdKind::RewardedInterstitial, "unit/left-open",
+                                   [&ad](std::shared_ptr<sdk::IFullScreenAd> loaded, std::optional<sdk::AdError>) {
+                                     ad = std::move(loaded);
+                                   });
+    ASSERT_NE(ad, nullptr);
+    ad->Show({});
+    ASSERT_TRUE(earlier.adNetwork->IsShowing());
+  }
+  testing::RecordedServices next;
+  const auto network = std::dynamic_pointer_cast<sdk::LocalMobileAdsSdk>(sdk::MobileAdsSdk::Get());
+  ASSERT_NE(network, nullptr);
+  EXPECT_FALSE(network->IsShowing());
+  EXPECT_EQ(network->LoadsAsked(), 0u);
 }
 
 }  // namespace

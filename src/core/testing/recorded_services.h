@@ -9,6 +9,7 @@
 #include "engine/core/application.h"
 #include "engine/core/player_prefs.h"
 #include "engine/core/testing/temp_folder.h"
+#include "sdk/ads/mobile_ads_sdk.h"
 #include "sdk/analytics/analytics_sdk.h"
 #include "sdk/attribution/attribution_sdk.h"
 #include "sdk/crash_reporter/crash_reporter_sdk.h"
@@ -31,6 +32,9 @@ class RecordedServices {
     engine::PlayerPrefs::ReloadForTests();
     sdk::AnalyticsSdk::Set(analytics);
     sdk::AttributionSdk::Set(attribution);
+    // The network lives for the process: an ad an earlier test's game started and nobody closed
+    // would still be on screen, and this test's ads would fail behind it.
+    sdk::MobileAdsSdk::Set(adNetwork);
     sdk::CrashReporterSdk::Set(crashReporter);
     sdk::NativeBindingsSdk::Set(nativeBindings);
     sdk::InstallReferrerPlugin::Set(installReferrer);
@@ -49,6 +53,7 @@ class RecordedServices {
     ActionInvoker::ResetForTests();
     sdk::AnalyticsSdk::Set(nullptr);
     sdk::AttributionSdk::Set(nullptr);
+    sdk::MobileAdsSdk::Set(nullptr);
     sdk::CrashReporterSdk::Set(nullptr);
     sdk::NativeBindingsSdk::Set(nullptr);
     sdk::InstallReferrerPlugin::Set(nullptr);
@@ -61,6 +66,7 @@ class RecordedServices {
   engine::testing::TempFolder dataFolder;
   std::shared_ptr<sdk::RecordingAnalyticsSdk> analytics = std::make_shared<sdk::RecordingAnalyticsSdk>();
   std::shared_ptr<sdk::RecordingAttributionSdk> attribution = std::make_shared<sdk::RecordingAttributionSdk>();
+  std::shared_ptr<sdk::LocalMobileAdsSdk> adNetwork = std::make_shared<sdk::LocalMobileAdsSdk>();
   std::shared_ptr<sdk::RecordingCrashReporterSdk> crashReporter = std::make_shared<sdk::RecordingCrashReporterSdk>();
   NotificationDevice notificationDevice;
   std::shared_ptr<sdk::DesktopNotificationScheduler> notificationScheduler = notificationDevice.device;

@@ -19,6 +19,7 @@
 #include "src/core/managers/fps_limiter.h"
 #include "src/economy/currencies/popup/reward_view.h"
 #include "src/foundations/acdt/anti_cheat_date_time.h"
+#include "src/gui/layout/culture_mirrored_rect.h"
 #include "src/eventislands/leaderboard_event_island_event.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/liveops/events/gameplay_event/gameplay_live_ops_event.h"
@@ -210,13 +211,15 @@ void LEILeagueHeaderView::Initialize(const LEILeagueProperties& league, PopupMan
     ShowLEIRewardCard(*view, card);
     _rewardViews.push_back(view);
   }
-  // Read left to right, the row ending at the parent's right edge.
+  // Read from the left, the row ending at the parent's right edge; a card stands mirrored in a
+  // language read from the right, so that row starts at the left edge and reads from its right.
   for (std::size_t i = 0; i < _rewardViews.size(); ++i) {
     auto* rect = _rewardViews[i]->gameObject()->GetComponent<engine::RectTransform>();
     if (rect == nullptr) continue;
     rect->SetAnchors({1, 0.5f}, {1, 0.5f});
     rect->SetPivot({0.5f, 0.5f});
     rect->SetAnchoredPosition({-_parts.rewardSpacing * (static_cast<float>(_rewardViews.size() - i) - 0.5f), 0});
+    rect->gameObject()->AddComponent<CultureMirroredRect>();
   }
 }
 

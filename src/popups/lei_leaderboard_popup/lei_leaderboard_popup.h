@@ -76,8 +76,8 @@ class LEILeagueHeaderView : public engine::Component {
     engine::Image* trophy = nullptr;
     LumoText* rankRangeText = nullptr;
     LumoText* leagueNameText = nullptr;
-    // The league reward's cards, right to left from the parent's right edge, this far apart; none
-    // without a template.
+    // The league reward's cards, ending at the parent's right edge this far apart (at its left edge,
+    // mirrored, in a language read from the right); none without a template.
     engine::RectTransform* rewardParent = nullptr;
     LEIRewardTemplate rewardTemplate;
     float rewardSpacing = 70;

@@ -145,8 +145,14 @@ engine::GameObject* ClickHandler(RectTransform* parent, std::function<void()> on
   return handler;
 }
 
-// Two coloured bands, the trophy at the left, the league's name above its ranks and, at the right,
-// the league reward's cards filling most of the header's height.
+// Stands mirrored in a language read from the right.
+RectTransform* Mirrored(RectTransform* rect) {
+  rect->gameObject()->AddComponent<CultureMirroredRect>();
+  return rect;
+}
+
+// Two coloured bands, the trophy at the reader's start, the league's name above its ranks and, at the
+// other end, the league reward's cards filling most of the header's height.
 LEILeagueHeaderView* BuildHeader(RectTransform* rect, const std::shared_ptr<const LEILeaderboardAssetCollection>& assets,
                                  float height, bool opaque = false) {
   auto* view = rect->gameObject()->AddComponent<LEILeagueHeaderView>();
@@ -168,17 +174,19 @@ LEILeagueHeaderView* BuildHeader(RectTransform* rect, const std::shared_ptr<cons
   parts.headerBottom = Tinted(bottom);
   // Within the header's height, so a low header's trophy does not reach what stands below it.
   const float trophy = std::min(96.0f, height * 0.9f);
-  RectTransform* shine = Placed("Shine", rect, {0, 0.5f}, {trophy * 1.6f, trophy * 1.6f}, {64, 0});
+  RectTransform* shine = Mirrored(Placed("Shine", rect, {0, 0.5f}, {trophy * 1.6f, trophy * 1.6f}, {64, 0}));
   Decoration(shine, "fx/glow");
   parts.shineEffectRoot = shine->gameObject();
-  parts.trophy = Decoration(Placed("Trophy", rect, {0, 0.5f}, {trophy, trophy}, {64, 0}), "icons/trophy_gold");
-  parts.leagueNameText = Text(Stretched("League Name", top, {130, textRight, 4, 4}), TextStyleType::Default_White,
-                              FontSize::Size36, engine::TextAnchor::MiddleLeft);
-  parts.rankRangeText = Text(Stretched("Rank Range", bottom, {130, textRight, 2, 2}), TextStyleType::Default_White,
-                             FontSize::Size24, engine::TextAnchor::MiddleLeft);
+  parts.trophy =
+      Decoration(Mirrored(Placed("Trophy", rect, {0, 0.5f}, {trophy, trophy}, {64, 0})), "icons/trophy_gold");
+  // The texts' alignment follows the language by itself.
+  parts.leagueNameText = Text(Mirrored(Stretched("League Name", top, {130, textRight, 4, 4})),
+                              TextStyleType::Default_White, FontSize::Size36, engine::TextAnchor::MiddleLeft);
+  parts.rankRangeText = Text(Mirrored(Stretched("Rank Range", bottom, {130, textRight, 2, 2})),
+                             TextStyleType::Default_White, FontSize::Size24, engine::TextAnchor::MiddleLeft);
   // Over the texts, below the reward cards, whose own taps open a building's information.
   parts.clickHandler = ClickHandler(rect, [view] { view->OnClicked(); });
-  parts.rewardParent = Stretched("Rewards", rect, {0, 12, 0, 0});
+  parts.rewardParent = Mirrored(Stretched("Rewards", rect, {0, 12, 0, 0}));
   parts.rewardTemplate = RewardCards(cardScale, true);
   view->SetParts(parts, assets);
   return view;
@@ -290,8 +298,10 @@ LEIReceiveRewardsAnimation* BuildReceiveRewards(RectTransform* window, const Lay
                                                 const std::shared_ptr<const LEILeaderboardAssetCollection>& assets,
                                                 const LEILeaderboardLayoutSizes& sizes, float listTop, float listBottom) {
   const float width = sizes.ElementWidth;
-  const float cardScale = layout.Number("receiveRewards", "cardScale", 0.5f);
-  const float missedHeight = layout.Number("receiveRewards", "missedHeaderHeight", 84);
+  const float cardScale = layout.Number("receiveRewards", "cardScale", 0.46f);
+  // As tall as the leagues' explanation's headers, whose cards name their rewards at a size a player
+  // reads; the reward's own cards above are a little smaller to leave it room.
+  const float missedHeight = layout.Number("receiveRewards", "missedHeaderHeight", 104);
   RectTransform* root = Stretched("Receive Rewards", window, {40, 40, listTop - 6, listBottom - 10});
   Picture(root, "ui/panels/cream")->SetRaycastTarget(true);
   auto* animation = root->gameObject()->AddComponent<LEIReceiveRewardsAnimation>();

@@ -2,7 +2,9 @@
 // top while their own have scrolled away, the player's own row pinned at the bottom while it is out
 // of sight, and a tap on either bringing it into view. Screenshots go to the screenshot folder as
 // lei-leaderboard.png, lei-leaderboard-top.png, lei-leaderboard-final.png, the final board opened
-// near its end at the player's row (lei-leaderboard-final-near-end.png, -last.png) and, in Arabic,
+// near its end at the player's row (lei-leaderboard-final-near-end.png, -last.png), the final reward
+// over the missed league (lei-leaderboard-reward-missed.png), the leagues' headers read from either
+// side (lei-leaderboard-headers-en.png, -ar.png, lei-leaderboard-info-en.png, -ar.png) and, in Arabic,
 // lei-leaderboard-ar.png and lei-leaderboard-final-ar.png.
 #include <gtest/gtest.h>
 
@@ -30,6 +32,7 @@
 #include "src/popups/info_panels_popup/info_panels_popup_request.h"
 #include "src/popups/lei_leaderboard_popup/lei_leaderboard_popup.h"
 #include "src/popups/lei_leaderboard_popup/lei_leaderboard_popup_builder.h"
+#include "src/popups/lei_leaderboard_popup/lei_receive_rewards_animation.h"
 #include "src/popups/popup_manager/popup_manager.h"
 #include "src/popups/popup_views/popup_window.h"
 #include "src/popups/testing/offscreen_popups_fixture.h"
@@ -105,6 +108,12 @@ class LEILeaderboardPopupOffscreenTest : public testing::OffscreenPopupsFixture 
     return popup;
   }
 
+  LEILeaderboardPopup* OpenWithBoardIn(LanguageType language) {
+    Localization::SetCulture(language);
+    Run(2);
+    return OpenWithBoard();
+  }
+
   // The event runs out with the board open, and the final board arrives as a pull would bring it
   // (this game has no server to ask).
   void Expire(const LEILeaderboardPopup& popup) {
@@ -159,6 +168,37 @@ class LEILeaderboardPopupOffscreenTest : public testing::OffscreenPopupsFixture 
       }
     }
     return own;
+  }
+
+  // The middle of the part across the screen.
+  static float CentreX(const engine::Component* part) {
+    const auto corners = part->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return (corners[0].x + corners[2].x) / 2;
+  }
+
+  // The card's name stands whole inside the card at a size a player reads, once the card is shrunk
+  // to its header.
+  static void ExpectNamedReadablyWithinTheCard(const RewardView& card) {
+    const LumoText* caption = card.Caption();
+    ASSERT_NE(caption, nullptr);
+    SCOPED_TRACE(caption->text());
+    EXPECT_FALSE(caption->text().empty());
+    EXPECT_GE(static_cast<float>(caption->actualFontSize()) * caption->transform()->lossyScale().y, 11.5f);
+    EXPECT_FALSE(caption->cachedTextGenerator().truncated());
+    const engine::Rect box = caption->GetComponent<engine::RectTransform>()->rect();
+    EXPECT_LE(caption->cachedTextGenerator().extents().x, box.width + 0.5f);
+    EXPECT_LE(caption->cachedTextGenerator().extents().y, box.height + 0.5f);
+    ExpectWithin(*caption, card);
+  }
+
+  // The inner part's rectangle lies inside the outer one's on the screen.
+  static void ExpectWithin(const engine::Component& inner, const engine::Component& outer) {
+    const auto in = inner.gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const auto out = outer.gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    EXPECT_GE(in[0].x, out[0].x - 0.5f) << inner.gameObject()->name();
+    EXPECT_LE(in[2].x, out[2].x + 0.5f) << inner.gameObject()->name();
+    EXPECT_GE(in[0].y, out[0].y - 0.5f) << inner.gameObject()->name();
+    EXPECT_LE(in[2].y, out[2].y + 0.5f) << inner.gameObject()->name();
   }
 
   // The index of the league's header among the list's elements.
@@ -268,20 +308,14 @@ class LEILeaderboardRowTest : public LEILeaderboardPopupOffscreenTest, public ::
 
 TEST_P(LEILeaderboardRowTest, ARowsPartsReadFromWhereReadingStarts) {
   const bool arabic = GetParam();
-  if (arabic) Localization::SetCulture(LanguageType::Arabic);
-  Run(2);
-  LEILeaderboardPopup* popup = OpenWithBoard();
+  LEILeaderboardPopup* popup = OpenWithBoardIn(arabic ? LanguageType::Arabic : LanguageType::English);
   ASSERT_NE(popup, nullptr);
-  const auto centre = [](const engine::Component* part) {
-    const auto corners = part->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
-    return (corners[0].x + corners[2].x) / 2;
-  };
   const auto expectReadInOrder = [&](const LEILeaderboardEntryView& entry) {
     const LEILeaderboardEntryView::Parts& row = entry.GetParts();
     const std::vector<const engine::Component*> order = {row.rankText, row.trophy, row.levelText, row.displayNameText,
                                                          row.scoreIcon, row.scoreText};
     for (std::size_t i = 1; i < order.size(); ++i) {
-      EXPECT_EQ(centre(order[i]) < centre(order[i - 1]), arabic) << "part " << i << " of rank " << entry.Entry()->Rank();
+      EXPECT_EQ(CentreX(order[i]) < CentreX(order[i - 1]), arabic) << "part " << i << " of rank " << entry.Entry()->Rank();
     }
   };
   int rows = 0;
@@ -327,28 +361,128 @@ TEST_F(LEILeaderboardPopupOffscreenTest, LeagueRewardCardsNameTheirRewardReadabl
     if (!header->gameObject()->activeInHierarchy()) continue;
     for (const RewardView* card : header->RewardViews()) {
       ++cards;
-      const LumoText* caption = card->Caption();
-      ASSERT_NE(caption, nullptr);
-      SCOPED_TRACE(caption->text());
-      EXPECT_FALSE(caption->text().empty());
       building = building || card->BuildingPictureBox()->gameObject()->activeSelf();
-      // The size on the screen, after the card is shrunk to the header.
-      EXPECT_GE(static_cast<float>(caption->actualFontSize()) * caption->transform()->lossyScale().y, 11.5f);
-      EXPECT_FALSE(caption->cachedTextGenerator().truncated());
-      const engine::Rect box = caption->GetComponent<engine::RectTransform>()->rect();
-      EXPECT_LE(caption->cachedTextGenerator().extents().x, box.width + 0.5f);
-      EXPECT_LE(caption->cachedTextGenerator().extents().y, box.height + 0.5f);
-      const auto inner = caption->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
-      const auto outer = card->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
-      EXPECT_GE(inner[0].x, outer[0].x - 0.5f);
-      EXPECT_LE(inner[2].x, outer[2].x + 0.5f);
-      EXPECT_GE(inner[0].y, outer[0].y - 0.5f);
-      EXPECT_LE(inner[2].y, outer[2].y + 0.5f);
+      ExpectNamedReadablyWithinTheCard(*card);
     }
   }
   EXPECT_GE(cards, 6);
   EXPECT_TRUE(building) << "a building's name, the longest, is among them";
 }
+
+// The final reward of a player below the top league: the league just above, missed, stands under
+// the reward, its cards naming their rewards as readably as the board's headers do, all within the
+// presentation and clear of the reward's own cards; for a player of each lower league.
+TEST_F(LEILeaderboardPopupOffscreenTest, TheMissedLeagueNamesItsRewardsReadablyUnderTheReward) {
+  LEILeaderboardPopup* popup = OpenWithBoard();
+  ASSERT_NE(popup, nullptr);
+  Expire(*popup);
+  ASSERT_TRUE(popup->GetParts().continueButtonRoot->activeInHierarchy());
+  Tap(popup->GetParts().continueButtonRoot->GetComponentInChildren<LumoButton>());
+  for (int i = 0; i < 300 && popup->IsAnimating(); ++i) Run(1);
+  LEIReceiveRewardsAnimation* presentation = popup->GetParts().receiveRewardsAnimation;
+  ASSERT_TRUE(presentation->IsShowing());
+  const LEIReceiveRewardsAnimation::Parts& parts = presentation->GetParts();
+  LEILeaderboardData final = *popup->Data();
+  const std::vector<LEILeagueProperties>& leagues = final.Leagues->LeaguePropertiesList();
+  ASSERT_GE(leagues.size(), 2u);
+  bool building = false;
+  for (std::size_t i = 1; i < leagues.size(); ++i) {
+    SCOPED_TRACE("the player's league: " + std::to_string(i));
+    const std::int64_t rank = leagues[i].Range().Minimum;
+    final.MyEntry = final.MyEntry.WithRank(rank);
+    final.MyLeague = final.Leagues->GetLeagueProperties(rank);
+    ASSERT_EQ(final.MyLeague, &leagues[i]);
+    ASSERT_TRUE(presentation->TryShowAnimation(final));
+    Run(30);
+    ASSERT_TRUE(parts.missedLeagueRoot->activeInHierarchy());
+    const LEILeagueHeaderView& missed = *parts.missedLeagueHeader;
+    ASSERT_EQ(missed.League(), &leagues[i - 1]);
+    ASSERT_FALSE(missed.RewardViews().empty());
+    for (const RewardView* card : missed.RewardViews()) {
+      building = building || card->BuildingPictureBox()->gameObject()->activeSelf();
+      ExpectNamedReadablyWithinTheCard(*card);
+      ExpectWithin(*card, missed);
+    }
+    auto* missedRect = parts.missedLeagueRoot->GetComponent<engine::RectTransform>();
+    ExpectWithin(*missedRect, *parts.panel);
+    const float missedTop = missedRect->GetWorldCorners()[1].y;
+    ASSERT_FALSE(presentation->RewardViews().empty());
+    for (const RewardView* card : presentation->RewardViews()) {
+      const auto corners = card->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+      EXPECT_LE(missedTop, std::min(corners[0].y, corners[1].y) + 0.5f) << card->Caption()->text();
+    }
+    if (i == 1) {
+      ASSERT_TRUE(renderer->Screenshot(shots / "lei-leaderboard-reward-missed.png"));
+    }
+  }
+  EXPECT_TRUE(building) << "a building's name, the longest, is among them";
+}
+
+// A league's header reads from where the reader starts: the trophy, the league's name and ranks,
+// then the reward's cards in their order, from the right in Arabic; in the board, pinned over it and
+// in the leagues' explanation.
+class LEILeagueHeaderReadingTest : public LEILeaderboardPopupOffscreenTest,
+                                   public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LEILeagueHeaderReadingTest, AHeadersPartsReadFromWhereReadingStarts) {
+  const bool arabic = GetParam();
+  LEILeaderboardPopup* popup = OpenWithBoardIn(arabic ? LanguageType::Arabic : LanguageType::English);
+  ASSERT_NE(popup, nullptr);
+  // Headers with more than one card, whose order shows.
+  int rows = 0;
+  const auto expectReadInOrder = [&](const LEILeagueHeaderView& header) {
+    SCOPED_TRACE(header.gameObject()->name());
+    const LEILeagueHeaderView::Parts& parts = header.GetParts();
+    EXPECT_EQ(CentreX(parts.leagueNameText) < CentreX(parts.trophy), arabic);
+    EXPECT_EQ(CentreX(parts.rankRangeText) < CentreX(parts.trophy), arabic);
+    // The name starts beside the trophy.
+    EXPECT_EQ(parts.leagueNameText->alignment(),
+              arabic ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft);
+    EXPECT_EQ(parts.rankRangeText->alignment(),
+              arabic ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft);
+    ASSERT_FALSE(header.RewardViews().empty());
+    if (header.RewardViews().size() > 1) ++rows;
+    for (std::size_t i = 0; i < header.RewardViews().size(); ++i) {
+      const RewardView* card = header.RewardViews()[i];
+      EXPECT_EQ(CentreX(card) < CentreX(parts.leagueNameText), arabic) << "card " << i;
+      if (i > 0) {
+        EXPECT_EQ(CentreX(card) < CentreX(header.RewardViews()[i - 1]), arabic) << "card " << i;
+      }
+      ExpectWithin(*card, header);
+    }
+  };
+  int headers = 0;
+  for (const LEILeagueHeaderView* header : popup->GetParts().recyclerLayout->PinnedElements()->Headers()) {
+    if (!header->gameObject()->activeInHierarchy()) continue;
+    expectReadInOrder(*header);
+    ++headers;
+  }
+  for (const LEILeaderboardElementView* view :
+       popup->GetParts().recyclerLayout->GetComponentsInChildren<LEILeaderboardElementView>()) {
+    const LEILeagueHeaderView* header = view->GetParts().header;
+    if (!view->gameObject()->activeInHierarchy() || !header->gameObject()->activeSelf()) continue;
+    expectReadInOrder(*header);
+    ++headers;
+  }
+  EXPECT_GE(headers, 3);
+  ASSERT_TRUE(renderer->Screenshot(shots / (arabic ? "lei-leaderboard-headers-ar.png" : "lei-leaderboard-headers-en.png")));
+  popup->OnInfoClicked();
+  Run(40);
+  auto* info = Shown<LEILeaderboardInfoPopup>();
+  ASSERT_NE(info, nullptr);
+  int leagues = 0;
+  for (const LEILeagueHeaderView* header : info->GetParts().headers) {
+    if (!header->gameObject()->activeInHierarchy()) continue;
+    expectReadInOrder(*header);
+    ++leagues;
+  }
+  EXPECT_EQ(leagues, 4);
+  EXPECT_GE(rows, 2);
+  ASSERT_TRUE(renderer->Screenshot(shots / (arabic ? "lei-leaderboard-info-ar.png" : "lei-leaderboard-info-en.png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LEILeagueHeaderReadingTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Arabic" : "English"); });
 
 // The leagues' explanation, opened from the board's info button: its ribbon's title and every league
 // stand whole on the screen.

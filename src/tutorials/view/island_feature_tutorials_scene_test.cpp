@@ -1,7 +1,8 @@
 // The tutorials that introduce a feature on the island, in the game scene as a player meets them. The
 // small warehouse one: the spot and the hand on the display's warehouse button, with its first-time
 // badge, until the warehouse opens. The big one: two texts, the hand on one of the player's buildings,
-// its popup's warehouse button, the display's warehouse button and the slot for sale. The expansion's:
+// its popup's warehouse button, the display's warehouse button and the slot for sale, its warehouse
+// steps also on a 4:3 screen (big-warehouse-tutorial-16x9-*.png, -4x3-*.png). The expansion's:
 // four texts and a gift of gold, the buy sign of the largest block and its gold button. The currency
 // conversion's: a text, a commercial building with a road and its popup's offers. Screenshots go to the
 // screenshot folder (warehouse-tutorial-*.png, big-warehouse-tutorial-*.png, expansion-tutorial-*.png,
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -134,7 +136,7 @@ const std::vector<TutorialSequenceType> kFeatureSequences = {
 
 class IslandFeatureTutorialsSceneTest : public ::testing::Test {
  protected:
-  IslandFeatureTutorialsSceneTest() {
+  explicit IslandFeatureTutorialsSceneTest(int width = 1280, int height = 720) {
     engine::Random::InitState(11);
     SystemLocale::ResetForTests(std::vector<std::string>{"en"});
     Localization::ResetForTests();
@@ -142,7 +144,7 @@ class IslandFeatureTutorialsSceneTest : public ::testing::Test {
     engine::Input::Reset();
     engine::Input::SetSource(&script);
     clock.loop.PollEvent.Add([] { engine::Input::Poll(); });
-    renderer = engine::OffscreenRenderer::Create(1280, 720);
+    renderer = engine::OffscreenRenderer::Create(width, height);
     frames = std::make_unique<engine::FrameRenderer>(clock.loop, *renderer);
   }
   ~IslandFeatureTutorialsSceneTest() override {
@@ -275,6 +277,23 @@ class IslandFeatureTutorialsSceneTest : public ::testing::Test {
     const engine::Vector3 screen =
         FindInScene<IslandCameraOperatorView>(GameScenes::Game)->CameraToOperate()->WorldToScreenPoint(middle);
     return {screen.x, screen.y};
+  }
+  // Two houses and enough built, the big warehouse's tutorial begun and past its first text; null
+  // when any of it failed, else with the house the tutorial did not choose.
+  BigWarehouseTutorial* BeginTheBigWarehouseAmongTwoHouses(Building*& notChosen) {
+    const BuildingProperties* kind = Kind(BuildingType::Residential);
+    if (kind == nullptr) return nullptr;
+    Building* house = Place(*kind);
+    Building* other = Place(*kind);
+    if (house == nullptr || other == nullptr) return nullptr;
+    BuildUntilTheBigWarehouseMayBegin(*kind);
+    GetGame().TutorialManager().TryStartTutorial();
+    Run(1);
+    auto* tutorial = RunningAs<BigWarehouseTutorial>();
+    if (tutorial == nullptr) return nullptr;
+    Continue();
+    notChosen = tutorial->Building() == house ? other : house;
+    return tutorial;
   }
   void BuildUntilTheBigWarehouseMayBegin(const BuildingProperties& kind) {
     BuildUntil(GetGame().Properties().TutorialManagerProperties().BigWarehouseTutorialProperties().BuildingsBuiltRequirement(),
@@ -483,20 +502,10 @@ TEST_F(IslandFeatureTutorialsSceneTest, TheBigWarehouseHasABuildingStoredThenSho
 
 TEST_F(IslandFeatureTutorialsSceneTest, TheBigWarehouseCanBeQuitAndAnyBuildingRemovedEarlyLeadsToTheWarehouse) {
   OpenGame(TutorialSequenceType::BigWarehouseSequence);
-  const BuildingProperties* kind = Kind(BuildingType::Residential);
-  ASSERT_NE(kind, nullptr);
-  Building* house = Place(*kind);
-  Building* other = Place(*kind);
-  ASSERT_NE(house, nullptr);
-  ASSERT_NE(other, nullptr);
-  BuildUntilTheBigWarehouseMayBegin(*kind);
-  GetGame().TutorialManager().TryStartTutorial();
-  Run(1);
-  auto* tutorial = RunningAs<BigWarehouseTutorial>();
+  Building* notChosen = nullptr;
+  BigWarehouseTutorial* tutorial = BeginTheBigWarehouseAmongTwoHouses(notChosen);
   ASSERT_NE(tutorial, nullptr);
-  Continue();
   EXPECT_EQ(tutorial->CurrentState(), BigWarehouseTutorialState::IntroText2);
-  Building* notChosen = tutorial->Building() == house ? other : house;
   ASSERT_TRUE(notChosen->TryMoveToWarehouse());
   Run(0.5);
   EXPECT_EQ(tutorial->CurrentState(), BigWarehouseTutorialState::OpenWarehouse);
@@ -511,6 +520,62 @@ TEST_F(IslandFeatureTutorialsSceneTest, TheBigWarehouseCanBeQuitAndAnyBuildingRe
   Run(0.5);
   EXPECT_EQ(RunningAs<BigWarehouseTutorial>(), nullptr);
 }
+
+struct ScreenSize {
+  int width;
+  int height;
+  const char* name;
+};
+
+void PrintTo(const ScreenSize& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
+
+// On the layout's 16:9 and on a 4:3 screen, narrower and taller than the layout, where a popup's
+// window reaches nearer the screen's top corners than the display's bars do.
+class IslandFeatureTutorialsScreenSceneTest : public IslandFeatureTutorialsSceneTest,
+                                              public ::testing::WithParamInterface<ScreenSize> {
+ protected:
+  IslandFeatureTutorialsScreenSceneTest() : IslandFeatureTutorialsSceneTest(GetParam().width, GetParam().height) {}
+  std::string Shot(const char* step) const {
+    return std::string("big-warehouse-tutorial-") + GetParam().name + "-" + step + ".png";
+  }
+};
+
+TEST_P(IslandFeatureTutorialsScreenSceneTest, TheBigWarehousesStepsLeaveWhatTheyShowClearOfTheQuitButton) {
+  using S = BigWarehouseTutorialState;
+  OpenGame(TutorialSequenceType::BigWarehouseSequence);
+  Building* notChosen = nullptr;
+  BigWarehouseTutorial* tutorial = BeginTheBigWarehouseAmongTwoHouses(notChosen);
+  ASSERT_NE(tutorial, nullptr);
+  // A building stored early leads straight to the warehouse.
+  ASSERT_TRUE(notChosen->TryMoveToWarehouse());
+  Run(0.5);
+  ASSERT_EQ(tutorial->CurrentState(), S::OpenWarehouse);
+  HUDWarehouseButton* button = hud->Objects().warehouseButton;
+  ASSERT_NE(button, nullptr);
+  Tap(button);
+  Run(1);
+  auto* warehouse = TopPopup<BuildingWarehousePopup>();
+  ASSERT_NE(warehouse, nullptr);
+  struct Step {
+    S state;
+    const char* name;
+  };
+  for (const Step& step : {Step{S::WarehouseOpened1, "warehouse"}, Step{S::WarehouseOpened2, "slot"},
+                           Step{S::FinishText, "finish"}}) {
+    if (step.state != S::WarehouseOpened1) Continue();
+    ASSERT_EQ(tutorial->CurrentState(), step.state);
+    ASSERT_EQ(TopPopup<BuildingWarehousePopup>(), warehouse);
+    const bool quitShown = std::any_of(Overlay().quitButtons->Buttons().begin(), Overlay().quitButtons->Buttons().end(),
+                                       [](const LumoButton* quit) { return quit->gameObject()->activeInHierarchy(); });
+    EXPECT_TRUE(quitShown) << step.name;
+    ExpectQuitButtonCoversNothing(warehouse);
+    ASSERT_TRUE(renderer->Screenshot(shots / Shot(step.name)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, IslandFeatureTutorialsScreenSceneTest,
+                         ::testing::Values(ScreenSize{1280, 720, "16x9"}, ScreenSize{1024, 768, "4x3"}),
+                         [](const auto& info) { return std::string("Screen") + info.param.name; });
 
 // Not before upgrades unlock; then to an upgradable house, whose popup tops up exactly what its upgrade
 // lacks (once per opening, nothing when the player has it), and a last word once it is upgrading.

@@ -136,11 +136,15 @@ LumoButton* BuildQuitButton(RectTransform& parent, AdvisorPositionType side, con
   // In the top corner of the advisor's side, under the display's bars: clear of the shop's cards,
   // the windows of the popups and the spots a step points at, which keep to the screen's middle.
   const float x = left ? style.quitButtonMargin + size.x / 2 : -(style.quitButtonRightInset + size.x / 2);
+  const float edge = left ? 0.0f : 1.0f;
   const float top = left ? style.quitButtonTop : style.quitButtonRightTop;
-  const float popupTop = left ? style.quitButtonPopupTop : style.quitButtonRightTop;
-  RectTransform* holder = Placed(left ? "Quit Left" : "Quit Right", &parent, {left ? 0.0f : 1.0f, 1}, size,
-                                 {x, -top - size.y / 2});
-  place = {holder, {x, -top - size.y / 2}, {x, -popupTop - size.y / 2}};
+  RectTransform* holder = Placed(left ? "Quit Left" : "Quit Right", &parent, {edge, 1}, size, {x, -top - size.y / 2});
+  // A popup's window stands in the screen's middle: on a screen taller than the layout's it starts
+  // lower, and the right button, under the tools along its top, follows it down.
+  place = left ? TutorialQuitButtons::Place{holder, {edge, 1}, {x, -top - size.y / 2}, {edge, 1},
+                                            {x, -style.quitButtonPopupTop - size.y / 2}}
+               : TutorialQuitButtons::Place{holder, {edge, 1}, {x, -top - size.y / 2}, {edge, 0.5f},
+                                            {x, style.quitButtonRightPopupAboveMiddle - size.y / 2}};
   LumoButton* button = reward_popup_builders::BuildWideButton(*holder, size, 0, ButtonStyleType::RectangleLarge_Red,
                                                               std::nullopt, nullptr);
   RectTransform* icon = Placed("Icon", button->gameObject()->GetComponent<RectTransform>(), {0.5f, 0.5f},

@@ -192,7 +192,11 @@ void TutorialQuitButtons::Show(const ITutorial& tutorial, AdvisorPositionType po
   const bool overPopup = _popupManager != nullptr && _popupManager->TopPopupRequest() != nullptr;
   for (std::size_t side = 0; side < _buttons.size(); ++side) {
     const Place& place = _places[side];
-    if (place.holder != nullptr) place.holder->SetAnchoredPosition(overPopup ? place.overPopup : place.overDisplay);
+    if (place.holder != nullptr) {
+      const engine::Vector2 anchor = overPopup ? place.popupAnchor : place.displayAnchor;
+      place.holder->SetAnchors(anchor, anchor);
+      place.holder->SetAnchoredPosition(overPopup ? place.overPopup : place.overDisplay);
+    }
     if (_buttons[side] == nullptr) continue;
     _buttons[side]->gameObject()->SetActive(allowed && side == static_cast<std::size_t>(positionType));
   }

@@ -101,10 +101,13 @@ class TutorialQuitButtons : public engine::Component {
  public:
   static constexpr const char* ConfirmScreenName = "tutorial_quit_confirm";
 
-  // Where a button's holder stands (its anchored position) over the display and over a popup's window.
+  // Where a button's holder stands (its anchor on the screen and its position from there) over the
+  // display and over a popup's window.
   struct Place {
     engine::RectTransform* holder = nullptr;
+    engine::Vector2 displayAnchor{0, 1};
     engine::Vector2 overDisplay;
+    engine::Vector2 popupAnchor{0, 1};
     engine::Vector2 overPopup;
   };
 

@@ -49,6 +49,7 @@ TutorialViewStyle TutorialViewStyle::Load() {
   r.Number("quitButtonTop", style.quitButtonTop, 0, 1000);
   r.Number("quitButtonPopupTop", style.quitButtonPopupTop, 0, 1000);
   r.Number("quitButtonRightTop", style.quitButtonRightTop, 0, 1000);
+  r.Number("quitButtonRightPopupAboveMiddle", style.quitButtonRightPopupAboveMiddle, -1000, 1000);
   r.Number("quitButtonRightInset", style.quitButtonRightInset, 0, 1000);
   r.Text("quitIcon", style.quitIcon);
   return style;

@@ -45,11 +45,12 @@ struct TutorialViewStyle {
   // From the screen's top: under the display's rows of bars (an event island's display has a second
   // row on either side) and, on the right, from the side, beside the display's column of buttons.
   // Over a popup the left one stands higher, between the display's top row and the window, clear of
-  // what a wide window keeps in its top left corner (the shop's filter); the right one stays, under a
-  // window's close button and the tools along its top.
+  // what a wide window keeps in its top left corner (the shop's filter); the right one, its top this
+  // far above the screen's middle, stands under a window's close button and the tools along its top.
   float quitButtonTop = 184;
   float quitButtonPopupTop = 88;
   float quitButtonRightTop = 184;
+  float quitButtonRightPopupAboveMiddle = 176;
   float quitButtonRightInset = 106;
   std::string quitIcon = "icons/close";
 
