@@ -1,9 +1,11 @@
 #include "src/popups/building_warehouse_popup/building_warehouse_popup.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "src/core/game/game.h"
 #include "src/core/managers/fps_limiter.h"
 #include "src/core/model/model.h"
@@ -13,6 +15,44 @@
 #include "src/services/localization/localization.h"
 
 namespace isle {
+
+void BuildingWarehouseWindowWidth::Configure(engine::RectTransform* window, float width, float screenMargin) {
+  _window = window;
+  _width = width;
+  _screenMargin = screenMargin;
+  Apply();
+}
+
+float BuildingWarehouseWindowWidth::WidthOnScreen(float width, float screenMargin, float screenWidth) {
+  if (screenWidth <= 0) return width;
+  return std::clamp(screenWidth - 2 * screenMargin, 0.0f, width);
+}
+
+void BuildingWarehouseWindowWidth::OnEnabled() {
+  Unsubscribe();
+  if (RootCanvas* canvas = rootCanvas()) {
+    _subscribed = canvas;
+    _handle = canvas->SizeChangedEvent.Add([this] { Apply(); });
+  }
+  Apply();
+}
+
+void BuildingWarehouseWindowWidth::OnDisabled() { Unsubscribe(); }
+void BuildingWarehouseWindowWidth::OnDestroy() { Unsubscribe(); }
+
+void BuildingWarehouseWindowWidth::Unsubscribe() {
+  if (RootCanvas* canvas = _subscribed.get(); canvas != nullptr && _handle != 0) canvas->SizeChangedEvent.Remove(_handle);
+  _subscribed = nullptr;
+  _handle = 0;
+}
+
+void BuildingWarehouseWindowWidth::Apply() {
+  engine::RectTransform* window = _window.get();
+  if (window == nullptr) return;
+  const RootCanvas* canvas = rootCanvas();
+  const float screenWidth = canvas != nullptr ? static_cast<float>(canvas->canvasSize().width) : 0;
+  window->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, WidthOnScreen(_width, _screenMargin, screenWidth));
+}
 
 void BuildingWarehousePopupRecyclerLayout::Initialize(BuildingWarehouseManager& manager,
                                                       IslandBuildingWarehouseBuilder* builder,

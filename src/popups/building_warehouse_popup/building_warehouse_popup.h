@@ -10,9 +10,12 @@
 
 #include "engine/base/event.h"
 #include "engine/base/vector.h"
+#include "engine/core/object_ref.h"
+#include "engine/ui/rect_transform.h"
 #include "src/builder/warehouse_builder/island_building_warehouse_builder.h"
 #include "src/buildings/building_warehouse/building_warehouse_manager.h"
 #include "src/gui/recycler/recycler_scroll_rect.h"
+#include "src/gui/safe_area/root_canvas.h"
 #include "src/gui/tabs/tab_controller.h"
 #include "src/gui/tabs/tab_view.h"
 #include "src/popups/building_warehouse_popup/building_filter.h"
@@ -33,6 +36,31 @@ enum class BuildingWarehouseTab : int { Rewarded = 0, Stored = 1 };
 class BuildingWarehousePopupTabView final : public TabView<BuildingWarehouseTab> {};
 class BuildingWarehousePopupTabController final
     : public TabController<BuildingWarehousePopupTabView, BuildingWarehouseTab> {};
+
+// The window at its layout's width, or on a screen too narrow for that as wide as the screen less a
+// margin at each side (room for the close button, which juts out over the corner); the parts inside
+// hold to the window's edges. It follows the screen when the window is resized or turned.
+class BuildingWarehouseWindowWidth : public RootCanvasListener {
+ public:
+  void Configure(engine::RectTransform* window, float width, float screenMargin);
+  // What the window is given on a screen of the width, in canvas units; 0 is a screen not measured yet.
+  static float WidthOnScreen(float width, float screenMargin, float screenWidth);
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnDestroy() override;
+
+ private:
+  void Apply();
+  void Unsubscribe();
+
+  engine::ObjectRef<engine::RectTransform> _window;
+  float _width = 0;
+  float _screenMargin = 0;
+  engine::ObjectRef<RootCanvas> _subscribed;
+  engine::EventHandle _handle = 0;
+};
 
 struct BuildingWarehouseItemElement {
   std::optional<WarehouseGroup> GroupedWarehouseBuildings;

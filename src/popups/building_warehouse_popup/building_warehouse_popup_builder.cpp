@@ -352,6 +352,10 @@ BuildingWarehousePopupFilterView* FilterBar(RectTransform* window, Vector2 barAt
   return BuildFilterBar(window, barAt, panelSize);
 }
 
+void FitToScreenWidth(RectTransform* window, float width, float screenMargin) {
+  window->gameObject()->AddComponent<BuildingWarehouseWindowWidth>()->Configure(window, width, screenMargin);
+}
+
 BuildingWarehousePopupTabController* Tabs(RectTransform* window, float top, Vector2 tabSize) {
   std::vector<BuildingWarehousePopupTabView*> tabs;
   const struct {
@@ -393,6 +397,7 @@ Popup* BuildBuildingWarehousePopup(RectTransform& parent, const std::shared_ptr<
   const float spacing = layout.Number("window", "cardSpacing", 16);
   const Vector2 tabSize = layout.Size("window", "tabSize", {210, 64});
   const Vector2 panelSize = layout.Size("window", "filterPanelSize", {620, 180});
+  const float screenMargin = layout.Number("window", "screenMargin", 24);
 
   BuildingWarehousePopup* popup = nullptr;
   reward_popup_builders::Window w = reward_popup_builders::BuildWindow(
@@ -403,6 +408,7 @@ Popup* BuildBuildingWarehousePopup(RectTransform& parent, const std::shared_ptr<
       },
       true);
   popup->SetChestsShopRequest(chestsShopRequest);
+  warehouse_parts::FitToScreenWidth(w.window, windowSize.x, screenMargin);
   w.popupWindow->SetTitle(Localization::Key("warehouse_title"));
   const float top = shared->generic.headerSize.y / 2 + 14;
 

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <stdexcept>
@@ -14,6 +16,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/testing/screenshot_folder.h"
+#include "engine/core/transform.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "src/gui/components/interface_components.h"
 #include "src/builder/building_renderer/building_image.h"
 #include "src/builder/building_renderer/building_image_components.h"
@@ -34,6 +40,7 @@
 #include "src/popups/building_warehouse_popup/testing/warehouse_reading.h"
 #include "src/popups/generic_popup/generic_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/popup_views/popup_window.h"
 #include "src/popups/testing/offscreen_popups_fixture.h"
 #include "src/services/localization/language_type.h"
 #include "src/services/localization/localization.h"
@@ -337,6 +344,98 @@ TEST_P(BuildingWarehouseReadingTest, TheHeadTheFilterPanelsAndTheCardsReadFromWh
 
 INSTANTIATE_TEST_SUITE_P(Languages, BuildingWarehouseReadingTest, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "Arabic" : "English"); });
+
+// On the layout's 16:9 screen the window keeps its width; on a 4:3 screen, narrower than the layout,
+// it narrows to fit: the window, its close button, its head and what shows of the cards stand on the
+// screen, the first card whole, in either reading direction.
+struct WarehouseScreen {
+  int width;
+  int height;
+  bool arabic;
+  const char* name;
+};
+
+void PrintTo(const WarehouseScreen& screen, std::ostream* out) {
+  *out << screen.width << "x" << screen.height << (screen.arabic ? " Arabic" : "");
+}
+
+class BuildingWarehouseScreenTest : public BuildingWarehousePopupOffscreenTest,
+                                    public ::testing::WithParamInterface<WarehouseScreen> {};
+
+TEST_P(BuildingWarehouseScreenTest, TheWindowItsCloseButtonAndTheShownCardsStandOnTheScreen) {
+  const WarehouseScreen& screen = GetParam();
+  frames.reset();
+  renderer = engine::OffscreenRenderer::Create(screen.width, screen.height);
+  frames = std::make_unique<engine::FrameRenderer>(loop(), *renderer);
+  if (screen.arabic) Localization::SetCulture(LanguageType::Arabic);
+  Build({popup_builders::BuildingWarehousePopupTemplate(std::make_shared<const PopupStyle>(PopupStyle::Load()))});
+  for (int i = 0; i < 8; ++i) Store(House(), 1, true);
+  BuildingWarehousePopup* popup = Open();
+  ASSERT_NE(popup, nullptr);
+
+  struct Box {
+    float left, bottom, right, top;
+  };
+  const auto box = [](const engine::GameObject* part) {
+    const auto c = part->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return Box{c[0].x, c[0].y, c[2].x, c[2].y};
+  };
+  const auto inside = [](const Box& inner, const Box& outer) {
+    return inner.left >= outer.left - 0.5f && inner.bottom >= outer.bottom - 0.5f && inner.right <= outer.right + 0.5f &&
+           inner.top <= outer.top + 0.5f;
+  };
+  const Box shown = box(popup->transform()->root()->gameObject());
+  auto* window = popup->gameObject()->GetComponentInChildren<PopupWindow>(true);
+  ASSERT_NE(window, nullptr);
+  engine::Transform* close = window->transform()->Find("Close Button");
+  ASSERT_NE(close, nullptr);
+  ASSERT_TRUE(close->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(inside(box(window->gameObject()), shown));
+  EXPECT_TRUE(inside(box(close->gameObject()), shown));
+  const float width = window->GetComponent<engine::RectTransform>()->rect().width;
+  if (screen.width * 9 == screen.height * 16) {
+    EXPECT_FLOAT_EQ(width, 1180) << "the layout's own width";
+  } else {
+    EXPECT_LT(width, 1180);
+  }
+
+  // The tabs and the filter bar stay apart.
+  const Box tabs = box(popup->GetParts().tabController->gameObject());
+  const Box bar = box(popup->GetParts().filterView->gameObject());
+  EXPECT_TRUE(tabs.right < bar.left || bar.right < tabs.left);
+  EXPECT_TRUE(inside(tabs, shown));
+  EXPECT_TRUE(inside(bar, shown));
+
+  // What the row's mask lets through of each card, and the first card whole.
+  BuildingWarehousePopupRecyclerLayout& row = *popup->GetParts().rewardedRecyclerLayout;
+  const Box viewport = box(row.gameObject());
+  EXPECT_TRUE(inside(viewport, shown));
+  ASSERT_NE(row.ViewAt(0), nullptr);
+  EXPECT_TRUE(inside(box(row.ViewAt(0)->gameObject()), viewport));
+  int cards = 0;
+  for (std::size_t i = 0; i < row.Elements()->size(); ++i) {
+    const engine::Component* card = row.ViewAt(i);
+    if (card == nullptr) continue;
+    const Box c = box(card->gameObject());
+    const Box seen{std::max(c.left, viewport.left), std::max(c.bottom, viewport.bottom), std::min(c.right, viewport.right),
+                   std::min(c.top, viewport.top)};
+    if (seen.left >= seen.right) continue;
+    EXPECT_TRUE(inside(seen, shown)) << "card " << i;
+    ++cards;
+  }
+  EXPECT_GE(cards, 4);
+  ASSERT_TRUE(renderer->Screenshot(shots / (std::string("warehouse-screen-") + screen.name + ".png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BuildingWarehouseScreenTest,
+                         ::testing::Values(WarehouseScreen{1280, 720, false, "16x9"},
+                                           WarehouseScreen{1024, 768, false, "4x3"},
+                                           WarehouseScreen{1024, 768, true, "4x3-ar"}),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return "Screen" + name;
+                         });
 
 TEST_F(BuildingWarehousePopupOffscreenTest, TheFilterBarOpensItsPanelsAndHidesOptionsThatMatchNothing) {
   Store(House(), 1, false);

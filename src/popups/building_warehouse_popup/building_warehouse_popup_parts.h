@@ -53,6 +53,8 @@ CardBody BuildCardBody(engine::RectTransform* root, engine::Vector2 size, const 
 // the right) whose panel of panelSize opens under it.
 BuildingWarehousePopupFilterView* FilterBar(engine::RectTransform* window, engine::Vector2 barAt,
                                             engine::Vector2 panelSize);
+// The window at its width, narrowed on a screen narrower than that with the margin at each side.
+void FitToScreenWidth(engine::RectTransform* window, float width, float screenMargin);
 // The new and stored tabs, top left under the ribbon (top right, the new one rightmost, in a
 // language read from the right).
 BuildingWarehousePopupTabController* Tabs(engine::RectTransform* window, float top, engine::Vector2 tabSize);

@@ -70,6 +70,7 @@ Popup* BuildPopup(RectTransform& parent, const std::shared_ptr<const PopupStyle>
   const float spacing = layout.Number("window", "cardSpacing", 16);
   const Vector2 tabSize = layout.Size("window", "tabSize", {210, 64});
   const Vector2 panelSize = layout.Size("window", "filterPanelSize", {620, 180});
+  const float screenMargin = layout.Number("window", "screenMargin", 24);
 
   EventIslandBuildingWarehousePopup* popup = nullptr;
   reward_popup_builders::Window w = reward_popup_builders::BuildWindow(
@@ -79,6 +80,7 @@ Popup* BuildPopup(RectTransform& parent, const std::shared_ptr<const PopupStyle>
         return popup;
       },
       true);
+  warehouse_parts::FitToScreenWidth(w.window, windowSize.x, screenMargin);
   w.popupWindow->SetTitle(Localization::Key("warehouse_title"));
   const float top = shared->generic.headerSize.y / 2 + 14;
 
