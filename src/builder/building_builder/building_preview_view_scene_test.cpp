@@ -203,7 +203,7 @@ TEST_F(BuildingPreviewViewSceneTest, ALandmarksPreviewShowsItsBoostAreaAndItsNei
 
   // Room for the landmark, two small buildings within its reach and one just past it.
   struct Neighbour {
-    const BuildingProperties* kind;
+    const BuildingProperties* kind = nullptr;
     GridIndex at;
   };
   GridIndex anchor = GridIndex::Invalid;
