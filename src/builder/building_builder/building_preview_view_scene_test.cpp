@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -203,12 +202,12 @@ TEST_F(BuildingPreviewViewSceneTest, ALandmarksPreviewShowsItsBoostAreaAndItsNei
 
   // Room for the landmark, two small buildings within its reach and one just past it.
   struct Neighbour {
-    const BuildingProperties* kind = nullptr;
+    const BuildingProperties* kind = nullptr;  // none found yet
     GridIndex at;
   };
   GridIndex anchor = GridIndex::Invalid;
   std::vector<Neighbour> inside;
-  std::optional<Neighbour> outside;
+  Neighbour outside;
   const GridSize gridSize = island->IsometricGrid().Size();
   for (std::int32_t v = 0; v < gridSize.v && anchor.IsInvalid(); ++v) {
     for (std::int32_t u = 0; u < gridSize.u && anchor.IsInvalid(); ++u) {
@@ -217,7 +216,7 @@ TEST_F(BuildingPreviewViewSceneTest, ALandmarksPreviewShowsItsBoostAreaAndItsNei
       const GridArea own(a, size);
       const GridArea reached = LandmarkBuilding::GetBoostArea(own, reach);
       inside.clear();
-      outside.reset();
+      outside = Neighbour{};
       for (std::int32_t dv = -size.v - reach + 1; dv <= reach && inside.size() < 2; ++dv) {
         for (std::int32_t du = -size.u - reach + 1; du <= reach && inside.size() < 2; ++du) {
           const GridIndex at(a.u + du, a.v + dv);
@@ -227,18 +226,18 @@ TEST_F(BuildingPreviewViewSceneTest, ALandmarksPreviewShowsItsBoostAreaAndItsNei
           if (const BuildingProperties* kind = fitting(at)) inside.push_back({kind, at});
         }
       }
-      for (std::int32_t du = reach + 1; du <= reach + 3 && !outside; ++du) {
+      for (std::int32_t du = reach + 1; du <= reach + 3 && outside.kind == nullptr; ++du) {
         const GridIndex at(a.u + du, a.v);
         if (!island->IsometricGrid().IsWithinBounds(at) || reached.IsOverlapping(GridArea(at, GridSize::One))) continue;
         if (const BuildingProperties* kind = fitting(at)) outside = Neighbour{kind, at};
       }
-      if (inside.size() == 2 && outside) anchor = a;
+      if (inside.size() == 2 && outside.kind != nullptr) anchor = a;
     }
   }
   ASSERT_FALSE(anchor.IsInvalid()) << "no room for the landmark and its neighbours";
   std::vector<Building*> boosted;
   for (const Neighbour& n : inside) boosted.push_back(Place(*n.kind, n.at));
-  Building* far = Place(*outside->kind, outside->at);
+  Building* far = Place(*outside.kind, outside.at);
   for (Building* b : boosted) ASSERT_NE(b, nullptr);
   ASSERT_NE(far, nullptr);
   LookAt(anchor);
