@@ -214,8 +214,10 @@ void TaggedValueWriter::Grow(size_t count) {
   // the last rather than to twice it: what a write frees is taken again by the next instead of
   // going back to the system and being faulted in anew. A vector has no room that is not an
   // element, so a stretch ahead of the writer is zeroed by resize and written over; the rest of
-  // the capacity is not touched.
-  constexpr size_t kStretch = size_t{256} << 10;
+  // the capacity is not touched. The stretch is small enough to be written over while still in the
+  // core's own caches: of a larger one, much was pushed out by the reading of the tree meanwhile
+  // and fetched again from memory (a 20 MB write took a twentieth longer with 256 kB).
+  constexpr size_t kStretch = size_t{32} << 10;
   //
   // The steps of a large tree end beyond the size up to which the allocator keeps freed memory for
   // reuse (32 MB), so each write of it mapped fresh memory and faulted in every page: two fifths of
