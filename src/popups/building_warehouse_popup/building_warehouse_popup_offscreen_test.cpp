@@ -364,9 +364,7 @@ class BuildingWarehouseScreenTest : public BuildingWarehousePopupOffscreenTest,
 
 TEST_P(BuildingWarehouseScreenTest, TheWindowItsCloseButtonAndTheShownCardsStandOnTheScreen) {
   const WarehouseScreen& screen = GetParam();
-  frames.reset();
-  renderer = engine::OffscreenRenderer::Create(screen.width, screen.height);
-  frames = std::make_unique<engine::FrameRenderer>(loop(), *renderer);
+  UseScreen(screen.width, screen.height);
   if (screen.arabic) Localization::SetCulture(LanguageType::Arabic);
   Build({popup_builders::BuildingWarehousePopupTemplate(std::make_shared<const PopupStyle>(PopupStyle::Load()))});
   for (int i = 0; i < 8; ++i) Store(House(), 1, true);

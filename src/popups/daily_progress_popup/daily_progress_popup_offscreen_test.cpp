@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -23,6 +24,7 @@
 #include "src/popups/daily_progress_popup/daily_progress_popup.h"
 #include "src/popups/daily_progress_popup/daily_progress_popup_builder.h"
 #include "src/popups/popup_manager/popup_manager.h"
+#include "src/popups/popup_views/popup_window.h"
 #include "src/popups/testing/offscreen_popups_fixture.h"
 
 namespace isle {
@@ -31,7 +33,8 @@ namespace {
 class DailyProgressPopupOffscreenTest : public testing::OffscreenPopupsFixture {
  protected:
   engine::testing::ScreenshotFolder shots;
-  DailyProgressPopupOffscreenTest() {
+  explicit DailyProgressPopupOffscreenTest(int width = kWidth, int height = kHeight) {
+    if (width != kWidth || height != kHeight) UseScreen(width, height);
     auto style = std::make_shared<const PopupStyle>(PopupStyle::Load());
     std::vector<PopupManagerView::PopupTemplate> templates = popup_builders::RewardPopupTemplates(style);
     templates.push_back(popup_builders::DailyProgressPopupTemplate(style));
@@ -115,6 +118,67 @@ TEST_F(DailyProgressPopupOffscreenTest, TheFirstDayOffersItsRewardAndOnlyCollect
   Run(60);
   EXPECT_EQ(Popup(), nullptr);
 }
+
+// The strip's window is wider than a 4:3 screen: there the popup is shrunk until the window stands on
+// the screen with a margin, and its collect button takes the player's tap; at 16:9 it keeps its size.
+struct StripScreen {
+  int width;
+  int height;
+  const char* name;
+};
+
+void PrintTo(const StripScreen& screen, std::ostream* out) { *out << screen.width << "x" << screen.height; }
+
+class DailyProgressScreenTest : public DailyProgressPopupOffscreenTest,
+                                public ::testing::WithParamInterface<StripScreen> {
+ protected:
+  DailyProgressScreenTest() : DailyProgressPopupOffscreenTest(GetParam().width, GetParam().height) {}
+};
+
+TEST_P(DailyProgressScreenTest, TheWindowStandsOnTheScreenAndItsCollectButtonTakesATap) {
+  const StripScreen& screen = GetParam();
+  Unlock();
+  Run(2);
+  DailyProgressPopup* popup = WaitForStrip();
+  ASSERT_NE(popup, nullptr);
+  struct Box {
+    float left, bottom, right, top;
+  };
+  const auto box = [](const engine::GameObject* part) {
+    const auto c = part->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return Box{c[0].x, c[0].y, c[2].x, c[2].y};
+  };
+  const Box shown = box(popup->transform()->root()->gameObject());
+  auto* window = popup->gameObject()->GetComponentInChildren<PopupWindow>(true);
+  ASSERT_NE(window, nullptr);
+  const Box w = box(window->gameObject());
+  EXPECT_GE(w.left, shown.left);
+  EXPECT_LE(w.right, shown.right);
+  EXPECT_GE(w.bottom, shown.bottom);
+  EXPECT_LE(w.top, shown.top);
+  const float scale = popup->transform()->localScale().x;
+  if (screen.width * 9 == screen.height * 16) {
+    EXPECT_FLOAT_EQ(scale, 1) << "the layout's own size";
+  } else {
+    EXPECT_LT(scale, 1);
+    // Shrunk no further than the margin asks.
+    EXPECT_GT(w.left - shown.left, 10);
+    EXPECT_LT(w.left - shown.left, 40);
+  }
+  const LumoButton* collect = popup->RewardViews()[0]->GetParts().collectButton;
+  ASSERT_TRUE(collect->gameObject()->activeInHierarchy());
+  ASSERT_TRUE(renderer->Screenshot(shots / (std::string("daily-progress-screen-") + screen.name + ".png")));
+  Tap(collect);
+  Run(40);
+  auto* dialog = Shown<CollectVideoMultipliedRewardPopup>();
+  ASSERT_NE(dialog, nullptr);
+  dialog->OnCollectClicked();
+  Run(90);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DailyProgressScreenTest,
+                         ::testing::Values(StripScreen{1280, 720, "16x9"}, StripScreen{1024, 768, "4x3"}),
+                         [](const auto& info) { return std::string("Screen") + info.param.name; });
 
 TEST_F(DailyProgressPopupOffscreenTest, TheBarWaitsForTheTransitionCoverToGo) {
   engine::GameObject* cover = engine::GameObject::Create("Cinematic Effect");

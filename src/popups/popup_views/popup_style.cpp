@@ -212,6 +212,7 @@ PopupStyle PopupStyle::Parse(std::string_view text) {
     g->Text("closeButtonPicture", generic.closeButtonPicture);
     g->Number("closeButtonSize", generic.closeButtonSize, 0);
     g->Text("iconBackgroundPicture", generic.iconBackgroundPicture);
+    g->Number("screenMargin", generic.screenMargin, 0);
   }
   if (auto s = r.At("spinnerPopup")) {
     s->Pair("size", style.spinner.size, 1);

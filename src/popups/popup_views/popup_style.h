@@ -75,6 +75,9 @@ struct PopupStyle {
     std::string closeButtonPicture = "ui/buttons/Misc_CloseRound";
     float closeButtonSize = 72;
     std::string iconBackgroundPicture = "ui/panels/inset";
+    // Kept free at each side of a window shrunk to fit a narrow screen: room for the close button,
+    // which juts out over the corner.
+    float screenMargin = 24;
   } generic;
 
   struct Spinner {

@@ -118,6 +118,13 @@ class OffscreenPopupsFixture : public GameFixture {
     return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
   }
 
+  // Draws on a screen of another size from here on; called before Build.
+  void UseScreen(int width, int height) {
+    frames.reset();
+    renderer = engine::OffscreenRenderer::Create(width, height);
+    frames = std::make_unique<engine::FrameRenderer>(loop(), *renderer);
+  }
+
   void Tap(const engine::Component* component) {
     const engine::Vector2 at = Centre(component);
     const int frame = script.frame() + 1;
