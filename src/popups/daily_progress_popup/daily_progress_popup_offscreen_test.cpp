@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/core/testing/screenshot_folder.h"
+#include "engine/ui/testing/taps.h"
 #include "src/backend/world_map/cinematic_effect.h"
 #include "src/core/wallet/balance.h"
 #include "src/economy/currencies/popup/reward_popup_builders.h"
@@ -141,29 +142,20 @@ TEST_P(DailyProgressScreenTest, TheWindowStandsOnTheScreenAndItsCollectButtonTak
   Run(2);
   DailyProgressPopup* popup = WaitForStrip();
   ASSERT_NE(popup, nullptr);
-  struct Box {
-    float left, bottom, right, top;
-  };
-  const auto box = [](const engine::GameObject* part) {
-    const auto c = part->GetComponent<engine::RectTransform>()->GetWorldCorners();
-    return Box{c[0].x, c[0].y, c[2].x, c[2].y};
-  };
-  const Box shown = box(popup->transform()->root()->gameObject());
+  const engine::GameObject* shown = popup->transform()->root()->gameObject();
   auto* window = popup->gameObject()->GetComponentInChildren<PopupWindow>(true);
   ASSERT_NE(window, nullptr);
-  const Box w = box(window->gameObject());
-  EXPECT_GE(w.left, shown.left);
-  EXPECT_LE(w.right, shown.right);
-  EXPECT_GE(w.bottom, shown.bottom);
-  EXPECT_LE(w.top, shown.top);
+  EXPECT_TRUE(engine::testing::DrawnWithin(window->gameObject(), shown));
   const float scale = popup->transform()->localScale().x;
   if (screen.width * 9 == screen.height * 16) {
     EXPECT_FLOAT_EQ(scale, 1) << "the layout's own size";
   } else {
     EXPECT_LT(scale, 1);
     // Shrunk no further than the margin asks.
-    EXPECT_GT(w.left - shown.left, 10);
-    EXPECT_LT(w.left - shown.left, 40);
+    const float margin = window->GetComponent<engine::RectTransform>()->GetWorldCorners()[0].x -
+                         shown->GetComponent<engine::RectTransform>()->GetWorldCorners()[0].x;
+    EXPECT_GT(margin, 10);
+    EXPECT_LT(margin, 40);
   }
   const LumoButton* collect = popup->RewardViews()[0]->GetParts().collectButton;
   ASSERT_TRUE(collect->gameObject()->activeInHierarchy());

@@ -21,6 +21,7 @@
 #include "src/popups/popup_views/popup_layout.h"
 #include "src/popups/popup_views/popup_modal_background.h"
 #include "src/popups/popup_views/popup_style.h"
+#include "src/popups/popup_views/popup_window_fit.h"
 #include "src/popups/small_popups/small_popup_builders.h"
 #include "src/quests/views/quest_popup_builders.h"
 #include "src/popups/support_form_popup/support_form_popup_builder.h"
@@ -98,6 +99,10 @@ PopupManagerView* BuildPopupManagerView(const std::shared_ptr<const PopupStyle>&
   view->SetModalBackground(shade);
   view->SetPopupTemplates(std::move(templates));
   return view;
+}
+
+void FitWindowToScreen(engine::RectTransform& popupRoot, engine::RectTransform& window, const PopupStyle& style) {
+  popupRoot.gameObject()->AddComponent<PopupWindowFit>()->Configure(&popupRoot, &window, style.generic.screenMargin);
 }
 
 void AddOpenAnimation(BasePopup& popup, engine::CanvasGroup& group, engine::Transform& window, const PopupStyle& style) {

@@ -9,6 +9,7 @@
 
 namespace engine {
 class CanvasGroup;
+class RectTransform;
 class Scene;
 class Transform;
 }  // namespace engine
@@ -31,6 +32,9 @@ std::vector<PopupManagerView::PopupTemplate> PopupTemplates(const std::shared_pt
 PopupManagerView* BuildPopupManagerView(const std::shared_ptr<const PopupStyle>& style,
                                         std::vector<PopupManagerView::PopupTemplate> templates,
                                         engine::Scene* scene = nullptr);
+
+// A popup whose window is wider than the screen is shrunk, whole, until the window stands on it.
+void FitWindowToScreen(engine::RectTransform& popupRoot, engine::RectTransform& window, const PopupStyle& style);
 
 // The opening of a popup: its group fades in while the window grows to its size. The close plays
 // it backwards.

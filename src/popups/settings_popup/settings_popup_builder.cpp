@@ -388,6 +388,7 @@ RectTransform* BuildTitledWindow(RectTransform& root, BasePopup& popup, const st
   window->SetParts(parts);
   window->ApplyStyle(PopupWindowStyleType::Square_White);
   AddOpenAnimation(popup, *group, *windowRect->gameObject()->transform(), style);
+  FitWindowToScreen(root, *windowRect, style);
   if (titleOut != nullptr) *titleOut = title;
   return windowRect;
 }

@@ -1127,6 +1127,32 @@ TEST_F(ShopPopupPortraitTest, ASaleDecoratesItsTabWithPartsThatStandApart) {
   EXPECT_TRUE(renderer->Screenshot(shots / "shop-residential-sale-portrait.png"));
 }
 
+class ShopPopupNarrowScreenTest : public ShopPopupTest {
+ protected:
+  ShopPopupNarrowScreenTest() : ShopPopupTest("en", 1024, 768) {}
+};
+
+// A 4:3 screen is narrower than the layout: the shop is shrunk until its window and its close button
+// stand on the screen, and the close button takes the player's tap.
+TEST_F(ShopPopupNarrowScreenTest, TheWindowAndItsCloseButtonStandOnTheScreenAndTheButtonCloses) {
+  StartTown();
+  model->GetGame()->PopupManager().RequestSinglePopup(std::make_shared<ShopPopupRequest>(ShopMenuTabs::Gold));
+  Run(30);
+  ASSERT_TRUE(Popup()->IsOpened());
+  const engine::GameObject* shown = Popup()->transform()->root()->gameObject();
+  auto* window = Popup()->gameObject()->GetComponentInChildren<PopupWindow>(true);
+  ASSERT_NE(window, nullptr);
+  engine::Transform* close = window->transform()->Find("Close Button");
+  ASSERT_NE(close, nullptr);
+  EXPECT_LT(Popup()->transform()->localScale().x, 1);
+  EXPECT_TRUE(engine::testing::DrawnWithin(window->gameObject(), shown));
+  EXPECT_TRUE(engine::testing::DrawnWithin(close->gameObject(), shown));
+  EXPECT_TRUE(renderer->Screenshot(shots / "shop-gold-4x3.png"));
+  Tap(close->gameObject()->GetComponent<LumoButton>());
+  Run(30);
+  EXPECT_FALSE(Popup()->IsOpen());
+}
+
 class ShopPopupArabicTest : public ShopPopupTest {
  protected:
   ShopPopupArabicTest() : ShopPopupTest("ar") {}

@@ -25,7 +25,6 @@
 #include "src/popups/popup_views/popup_manager_view_builder.h"
 #include "src/popups/popup_views/popup_style.h"
 #include "src/popups/popup_views/popup_window.h"
-#include "src/popups/popup_views/popup_window_fit.h"
 #include "src/services/localization/localization.h"
 
 namespace isle {
@@ -92,7 +91,7 @@ Window BuildWindow(const char* name, RectTransform& parent, const PopupStyle& st
   window->ApplyStyle(windowStyle);
   result.popupWindow = window;
   if (popup != nullptr) popup_builders::AddOpenAnimation(*popup, *group, *result.window->gameObject()->transform(), style);
-  result.root->gameObject()->AddComponent<PopupWindowFit>()->Configure(result.root, result.window, g.screenMargin);
+  popup_builders::FitWindowToScreen(*result.root, *result.window, style);
   return result;
 }
 
