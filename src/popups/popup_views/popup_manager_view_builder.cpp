@@ -102,7 +102,7 @@ PopupManagerView* BuildPopupManagerView(const std::shared_ptr<const PopupStyle>&
 }
 
 void FitWindowToScreen(engine::RectTransform& popupRoot, engine::RectTransform& window, const PopupStyle& style) {
-  popupRoot.gameObject()->AddComponent<PopupWindowFit>()->Configure(&popupRoot, &window, style.generic.screenMargin);
+  popupRoot.gameObject()->AddComponent<PopupWindowFit>()->Configure(&window, style.generic.screenMargin);
 }
 
 void AddOpenAnimation(BasePopup& popup, engine::CanvasGroup& group, engine::Transform& window, const PopupStyle& style) {

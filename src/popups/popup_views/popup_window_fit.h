@@ -8,13 +8,11 @@
 
 namespace isle {
 
+// Sits on the popup's root, which it scales rather than the window, whose own scale the opening
+// animation plays on.
 class PopupWindowFit : public RootCanvasListener {
  public:
-  // popup is scaled rather than window, whose own scale the opening animation plays on.
-  void Configure(engine::RectTransform* popup, engine::RectTransform* window, float screenMargin);
-  // The popup's scale for a window of the width on a screen of the width, in canvas units; 0 is a
-  // screen not measured yet.
-  static float ScaleOnScreen(float windowWidth, float screenMargin, float screenWidth);
+  void Configure(engine::RectTransform* window, float screenMargin);
 
  protected:
   void OnEnabled() override;
@@ -24,7 +22,6 @@ class PopupWindowFit : public RootCanvasListener {
  private:
   void Apply();
 
-  engine::ObjectRef<engine::RectTransform> _popup;
   engine::ObjectRef<engine::RectTransform> _window;
   float _screenMargin = 0;
 };
