@@ -311,20 +311,23 @@ LEIReceiveRewardsAnimation* BuildReceiveRewards(RectTransform* window, const Lay
   parts.headerTop = Tinted(top);
   RectTransform* bottom = Placed("Header Bottom", parts.panel, {0.5f, 1}, {width - 40, 54}, {0, -101});
   parts.headerBottom = Tinted(bottom);
-  RectTransform* rays = Placed("Trophy Rays", parts.panel, {0, 1}, {190, 190}, {100, -72});
+  // The bands read from the reader's start: the trophy and the league, the rank, then the score.
+  RectTransform* rays = Mirrored(Placed("Trophy Rays", parts.panel, {0, 1}, {190, 190}, {100, -72}));
   Decoration(rays, "ui/building_image/rays");
   parts.trophyRays = rays->gameObject();
-  parts.trophy = Decoration(Placed("Trophy", parts.panel, {0, 1}, {112, 112}, {100, -72}), "icons/trophy_gold");
-  parts.leagueNameText = Text(Stretched("League Name", top, {170, 20, 4, 4}), TextStyleType::Default_White,
+  parts.trophy =
+      Decoration(Mirrored(Placed("Trophy", parts.panel, {0, 1}, {112, 112}, {100, -72})), "icons/trophy_gold");
+  parts.leagueNameText = Text(Mirrored(Stretched("League Name", top, {170, 20, 4, 4})), TextStyleType::Default_White,
                               FontSize::Size36, engine::TextAnchor::MiddleLeft);
-  Text(Placed("Rank Label", bottom, {0, 0.5f}, {150, 44}, {245, 0}), TextStyleType::Default_White, FontSize::Size24,
-       engine::TextAnchor::MiddleRight)
+  Text(Mirrored(Placed("Rank Label", bottom, {0, 0.5f}, {150, 44}, {245, 0})), TextStyleType::Default_White,
+       FontSize::Size24, engine::TextAnchor::MiddleRight)
       ->SetLocalizedString(Localization::Key("QORN_RANK"));
-  parts.rankText = Text(Placed("Rank", bottom, {0, 0.5f}, {110, 48}, {385, 0}), TextStyleType::Default_White,
+  parts.rankText = Text(Mirrored(Placed("Rank", bottom, {0, 0.5f}, {110, 48}, {385, 0})), TextStyleType::Default_White,
                         FontSize::Size36, engine::TextAnchor::MiddleLeft);
-  parts.scoreIcon = Decoration(Placed("Score Icon", bottom, {1, 0.5f}, {44, 44}, {-200, 0}), "icons/experience");
-  parts.scoreAmountText = Text(Placed("Score", bottom, {1, 0.5f}, {150, 48}, {-90, 0}), TextStyleType::Default_White,
-                               FontSize::Size36, engine::TextAnchor::MiddleLeft);
+  parts.scoreIcon =
+      Decoration(Mirrored(Placed("Score Icon", bottom, {1, 0.5f}, {44, 44}, {-200, 0})), "icons/experience");
+  parts.scoreAmountText = Text(Mirrored(Placed("Score", bottom, {1, 0.5f}, {150, 48}, {-90, 0})),
+                               TextStyleType::Default_White, FontSize::Size36, engine::TextAnchor::MiddleLeft);
   const engine::Vector2 card = RewardElement::ElementSize() * cardScale;
   parts.rewardParent = Placed("Rewards", parts.panel, {0.5f, 1}, {width - 40, card.y}, {0, -132 - card.y / 2});
   parts.rewardSpacing = card.x + 14;

@@ -4,7 +4,8 @@
 // lei-leaderboard.png, lei-leaderboard-top.png, lei-leaderboard-final.png, the final board opened
 // near its end at the player's row (lei-leaderboard-final-near-end.png, -last.png), the final reward
 // over the missed league (lei-leaderboard-reward-missed.png), the leagues' headers read from either
-// side (lei-leaderboard-headers-en.png, -ar.png, lei-leaderboard-info-en.png, -ar.png) and, in Arabic,
+// side (lei-leaderboard-headers-en.png, -ar.png, lei-leaderboard-info-en.png, -ar.png), the final reward
+// read from either side (lei-leaderboard-reward-en.png, -ar.png) and, in Arabic,
 // lei-leaderboard-ar.png and lei-leaderboard-final-ar.png.
 #include <gtest/gtest.h>
 
@@ -479,6 +480,46 @@ TEST_P(LEILeagueHeaderReadingTest, AHeadersPartsReadFromWhereReadingStarts) {
   EXPECT_EQ(leagues, 4);
   EXPECT_GE(rows, 2);
   ASSERT_TRUE(renderer->Screenshot(shots / (arabic ? "lei-leaderboard-info-ar.png" : "lei-leaderboard-info-en.png")));
+}
+
+// The final reward's bands read from where the reader starts too: the trophy and the league's name, the
+// rank after its label, then the score after its icon; under them the reward's cards in their order.
+TEST_P(LEILeagueHeaderReadingTest, TheFinalRewardsBandsReadFromWhereReadingStarts) {
+  const bool arabic = GetParam();
+  LEILeaderboardPopup* popup = OpenWithBoardIn(arabic ? LanguageType::Arabic : LanguageType::English);
+  ASSERT_NE(popup, nullptr);
+  Expire(*popup);
+  Tap(popup->GetParts().continueButtonRoot->GetComponentInChildren<LumoButton>());
+  for (int i = 0; i < 300 && popup->IsAnimating(); ++i) Run(1);
+  LEIReceiveRewardsAnimation* presentation = popup->GetParts().receiveRewardsAnimation;
+  ASSERT_TRUE(presentation->IsShowing());
+  // A league whose reward has more than one card, so their order shows.
+  LEILeaderboardData final = *popup->Data();
+  for (const LEILeagueProperties& league : final.Leagues->LeaguePropertiesList()) {
+    final.MyEntry = final.MyEntry.WithRank(league.Range().Minimum);
+    final.MyLeague = &league;
+    ASSERT_TRUE(presentation->TryShowAnimation(final));
+    Run(30);
+    if (presentation->RewardViews().size() > 1) break;
+  }
+  ASSERT_GT(presentation->RewardViews().size(), 1u);
+
+  const LEIReceiveRewardsAnimation::Parts& parts = presentation->GetParts();
+  const engine::Transform* rankLabel = parts.rankText->transform()->parent()->Find("Rank Label");
+  ASSERT_NE(rankLabel, nullptr);
+  EXPECT_EQ(CentreX(parts.leagueNameText) < CentreX(parts.trophy), arabic);
+  EXPECT_EQ(parts.leagueNameText->alignment(), arabic ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft);
+  EXPECT_EQ(CentreX(parts.rankText) < CentreX(rankLabel->gameObject()->GetComponent<LumoText>()), arabic);
+  EXPECT_EQ(CentreX(parts.scoreIcon) < CentreX(parts.rankText), arabic) << "the rank before the score";
+  EXPECT_EQ(CentreX(parts.scoreAmountText) < CentreX(parts.scoreIcon), arabic);
+  const std::vector<RewardView*>& cards = presentation->RewardViews();
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    if (i > 0) {
+      EXPECT_EQ(CentreX(cards[i]) < CentreX(cards[i - 1]), arabic) << "card " << i;
+    }
+    ExpectWithin(*cards[i], *parts.panel);
+  }
+  ASSERT_TRUE(renderer->Screenshot(shots / (arabic ? "lei-leaderboard-reward-ar.png" : "lei-leaderboard-reward-en.png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LEILeagueHeaderReadingTest, ::testing::Bool(),

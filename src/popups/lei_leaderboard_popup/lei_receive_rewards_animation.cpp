@@ -12,6 +12,7 @@
 #include "src/economy/currencies/reward/building_reward.h"
 #include "src/economy/currencies/reward/reward.h"
 #include "src/eventislands/leaderboard_event_island_event.h"
+#include "src/gui/layout/culture_mirrored_rect.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/popups/building_popup/building_popup_request.h"
 #include "src/popups/popup_manager/popup_manager.h"
@@ -118,6 +119,8 @@ void LEIReceiveRewardsAnimation::LayOutRewards() {
     rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rect->SetPivot({0.5f, 0.5f});
     rect->SetAnchoredPosition({(static_cast<float>(i) - middle) * _parts.rewardSpacing, 0});
+    // Mirrored about the row's middle in a language read from the right, so the first card stands rightmost.
+    rect->gameObject()->AddComponent<CultureMirroredRect>();
   }
 }
 
