@@ -43,15 +43,6 @@ void SetActive(engine::GameObject* object, bool active) {
   if (object != nullptr) object->SetActive(active);
 }
 
-// Signed in, support finds the player by the account, which follows them from device to device;
-// otherwise by the player id of the older server's key.
-std::string SupportId(const User* user, const VardelServer* server) {
-  const MasterAccountUserData* account =
-      server != nullptr && server->IsAuthenticated() ? server->CachedMasterAccountUserData() : nullptr;
-  if (account != nullptr && !account->UserId.empty()) return account->UserId;
-  return User::GetPlayerId(user);
-}
-
 }  // namespace
 
 void SettingsPopupSettingsContent::SetParts(const Parts& parts) {
@@ -91,7 +82,7 @@ void SettingsPopupSettingsContent::Show() {
 void SettingsPopupSettingsContent::UpdateSupportId() {
   if (_parts.playerIdText == nullptr) return;
   _parts.playerIdText->SetLocalizedString(
-      Localization::Format(Localization::Key("your_support_id"), {Localization::Literal(SupportId(_user, _vardelServer))}));
+      Localization::Format(Localization::Key("your_support_id"), {Localization::Literal(User::GetPlayerId(_user))}));
 }
 
 void SettingsPopupSettingsContent::UpdateAllContent() {
@@ -151,10 +142,7 @@ void SettingsPopupSettingsContent::Subscribe() {
     });
   }
   if (_vardelServer != nullptr) {
-    _accountHandle = _vardelServer->CachedMasterAccountDataChangedEvent.Add([this] {
-      UpdateSupportId();
-      UpdateSocialContent();
-    });
+    _accountHandle = _vardelServer->CachedMasterAccountDataChangedEvent.Add([this] { UpdateSocialContent(); });
   }
 }
 

@@ -39,6 +39,7 @@
 #include "src/core/ads/admob_ad_consent_requester.h"
 #include "src/core/game/game.h"
 #include "src/core/model/device/device.h"
+#include "src/core/model/device/user.h"
 #include "src/core/model/forever.h"
 #include "src/core/model/game_server/game_server.h"
 #include "src/economy/newsletter/newsletter_popup_request.h"
@@ -247,10 +248,12 @@ class AccountBackend : public engine::testing::LoopbackListener<httplib::Server>
   AccountBackend& operator=(const AccountBackend&) = delete;
 };
 
-// Signed in, support is given the account's id, and the log-out button reads like its neighbours.
-TEST_F(SettingsPopupTest, SignedInThePanelShowsTheAccountsIdAndALogOutLabelOfTheButtonsSize) {
+// Signed in, the support id is still the player id that the title screen shows and the support mail
+// carries, and the log-out button reads like its neighbours.
+TEST_F(SettingsPopupTest, SignedInThePanelShowsThePlayerIdAndALogOutLabelOfTheButtonsSize) {
   AccountBackend backend;
   StartTown();
+  model->GetDevice().GetUser().SetTavikServerIds(7, "older-server-key");
   VardelServer& server = model->GetForever().GetGameServer().VardelServer();
   server.API().CredentialManager().SetAuthenticated(
       VardelAuthenticationToken{.Token = "session", .TokenExpirationDate = trusted.UtcNow() + engine::TimeSpan::FromDays(1)},
@@ -267,7 +270,9 @@ TEST_F(SettingsPopupTest, SignedInThePanelShowsTheAccountsIdAndALogOutLabelOfThe
   Run(30);
   std::vector<std::string> texts;
   for (auto* text : Popup()->GetComponentsInChildren<LumoText>(false)) texts.push_back(text->text());
-  EXPECT_THAT(texts, ::testing::Contains(std::string("Support ID: ") + AccountBackend::AccountId));
+  const std::string playerId = User::GetPlayerId(&model->GetDevice().GetUser());
+  EXPECT_THAT(texts, ::testing::Contains("Support ID: " + playerId));
+  EXPECT_THAT(texts, ::testing::Not(::testing::Contains(::testing::HasSubstr(AccountBackend::AccountId))));
   LumoButton* logOut = ButtonNamed(GameScenes::Game, "Login Button");
   ASSERT_NE(logOut, nullptr);
   ASSERT_EQ(logOut->mainText()->text(), "Log out");
