@@ -159,6 +159,9 @@ EventIslandHUDView* BuildEventIslandHUD(engine::GameObject& canvasRoot, const Ev
   objects.warehouseCountTweener = NumberTweener::AddCounter(*warehouseRect->gameObject(), style.countSeconds);
   badge->gameObject()->SetActive(false);
 
+  // The city bars' balloon opens over the buttons beneath them.
+  statsRect->transform()->SetAsLastSibling();
+
   auto* group = display->gameObject()->AddComponent<HUDRegionGroup>();
   group->SetHudRegions(regions);
   auto* view = display->gameObject()->AddComponent<EventIslandHUDView>();

@@ -3,6 +3,7 @@
 // there pays the event's cash, never the town's; the display's home button flies back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
@@ -227,6 +228,25 @@ TEST_F(EventIslandSceneTest, TheEventsButtonFliesToTheIslandWhoseDisplayShowsIts
   ASSERT_NE(tooltip, nullptr);
   ASSERT_TRUE(tooltip->IsVisible()) << "the top warning pops up by itself";
   ASSERT_TRUE(tooltip->ButtonRoot()->activeInHierarchy());
+  // It opens over the buttons beneath the bars: where its title meets the settings' gear, no gear shows.
+  {
+    const auto title = tooltip->TitleText()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const auto gear = eventHud->Objects().settingsButton->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const int left = static_cast<int>(std::max(title[0].x, gear[0].x));
+    const int right = static_cast<int>(std::min(title[2].x, gear[2].x));
+    const int top = static_cast<int>(std::max(std::min(title[0].y, title[2].y), std::min(gear[0].y, gear[2].y)));
+    const int bottom = static_cast<int>(std::min(std::max(title[0].y, title[2].y), std::max(gear[0].y, gear[2].y)));
+    ASSERT_GT(right - left, 10) << "the title reaches under the gear";
+    ASSERT_GT(bottom - top, 10);
+    int gearBlue = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
+        const engine::Color32 pixel = renderer->ReadPixel(x, y);
+        if (pixel.b > pixel.r + 60 && pixel.b > pixel.g + 20) ++gearBlue;
+      }
+    }
+    EXPECT_EQ(gearBlue, 0);
+  }
   Tap(tooltip->ButtonRoot()->GetComponentInChildren<LumoButton>());
   Run(1.5);
   EXPECT_NE(ShownPopup<EventIslandBuildingWarehousePopup>(), nullptr);
