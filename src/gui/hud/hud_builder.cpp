@@ -48,6 +48,7 @@
 #include "src/gui/hud/hud_notifications.h"
 #include "src/gui/hud_regions/hud_region.h"
 #include "src/gui/hud_regions/hud_region_group.h"
+#include "src/gui/layout/culture_mirrored_rect.h"
 #include "src/gui/number_texts/number_text_view.h"
 #include "src/gui/text/lumo_text.h"
 #include "src/gui/text/lumo_text_builder.h"
@@ -699,11 +700,13 @@ HUDVideoButtonView* VideoButton(RectTransform* parent, const HUDStyle& style, HU
   RectTransform* confirmation = Stretched("With Confirmation", rect);
   confirmation->gameObject()->SetActive(false);
 
-  // The reward sits on the button's lower edge: its currency and amount.
+  // The reward sits on the button's lower edge: its currency and amount, the currency first in the
+  // language's reading order.
   RectTransform* rewardRect = Place("Reward", rect, {0.5f, 0}, {0, -6}, {style.buttonSize * 1.3f, style.videoRewardIconSize});
   rewardRect->SetPivot({0.5f, 0});
   RectTransform* currencyIconRect = Place("Currency", rewardRect, {0, 0.5f}, {0, 0}, {style.videoRewardIconSize, style.videoRewardIconSize});
   currencyIconRect->SetPivot({0, 0.5f});
+  currencyIconRect->gameObject()->AddComponent<CultureMirroredRect>();
   auto* currencyIcon = currencyIconRect->gameObject()->AddComponent<engine::Image>();
   currencyIcon->SetPreserveAspect(true);
   currencyIcon->SetRaycastTarget(false);
@@ -711,6 +714,7 @@ HUDVideoButtonView* VideoButton(RectTransform* parent, const HUDStyle& style, HU
   iconView->Configure(currencyIcon, CurrencyViewSettings::SpriteType::Default);
   RectTransform* amountRect = Stretched("Amount", rewardRect);
   amountRect->SetOffsetMin({style.videoRewardIconSize * 0.9f, 0});
+  amountRect->gameObject()->AddComponent<CultureMirroredRect>();
   LumoText* amount = Label(amountRect, style.videoTimerFontSize + 4, engine::TextAnchor::MiddleLeft);
   auto* amountView = rewardRect->gameObject()->AddComponent<CurrencyAmountView>();
   amountView->Configure(amount, NumberFormatting::None, CurrencyAmountView::ZeroHandling::Number);

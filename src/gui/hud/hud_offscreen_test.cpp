@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -877,6 +878,38 @@ TEST_P(HUDOffscreenTest, TheCraneCountReadsAsOneFigureInEveryLanguage) {
   EXPECT_EQ(total->gameObject()->GetComponent<LumoText>()->alignment(), engine::TextAnchor::MiddleLeft);
   if (const char* dir = std::getenv("ISLE_HUD_SCREENSHOT_DIR")) {
     renderer->Screenshot(std::string(dir) + "/hud_crane_bar_" + GetParam() + ".png");
+  }
+}
+
+// The video offer's reward reads as its currency, then its amount beside it, from where the language reads.
+TEST_P(HUDOffscreenTest, TheVideoOffersAmountStandsBesideItsCurrencyInEveryLanguage) {
+  OpenGame();
+  Run(0.5);
+  const bool rightToLeft = std::string_view(GetParam()) == "ar";
+  engine::Transform* reward = view->Objects().videoButton->transform()->Find("Reward");
+  ASSERT_NE(reward, nullptr);
+  engine::Transform* currency = reward->Find("Currency");
+  engine::Transform* amount = reward->Find("Amount");
+  ASSERT_NE(currency, nullptr);
+  ASSERT_NE(amount, nullptr);
+  const auto icon = currency->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+  const auto text = amount->gameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+  const float iconSize = icon[2].x - icon[0].x;
+  // The amount's box starts at the currency's far edge, and its text starts there too.
+  if (rightToLeft) {
+    EXPECT_NEAR(text[2].x, icon[0].x + 0.1f * iconSize, 1);
+    EXPECT_EQ(amount->gameObject()->GetComponent<LumoText>()->alignment(), engine::TextAnchor::MiddleRight);
+  } else {
+    EXPECT_NEAR(text[0].x, icon[2].x - 0.1f * iconSize, 1);
+    EXPECT_EQ(amount->gameObject()->GetComponent<LumoText>()->alignment(), engine::TextAnchor::MiddleLeft);
+  }
+  if (const char* dir = std::getenv("ISLE_HUD_SCREENSHOT_DIR")) {
+    HUDVideoButtonView* button = view->Objects().videoButton;
+    button->Objects().currencyView->Initialize(Currency(CurrencyType::Gold, 2));
+    button->Objects().currencyView->gameObject()->SetActive(true);
+    button->Objects().hudRegion->SetEnabled(true, true);
+    Run(0.5);
+    renderer->Screenshot(std::string(dir) + "/hud_video_offer_" + GetParam() + ".png");
   }
 }
 
