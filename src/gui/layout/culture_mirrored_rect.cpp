@@ -9,6 +9,13 @@
 
 namespace isle {
 
+void CultureMirroredRect::SetFlipsPicture(bool flips) {
+  if (flips == _flipsPicture) return;
+  _flipsPicture = flips;
+  // Added while a right-to-left culture was current, the rectangle already stands mirrored.
+  if (_mirrored) TurnPictureOver();
+}
+
 void CultureMirroredRect::OnEnable() { FollowCurrentCulture(); }
 
 void CultureMirroredRect::Update() { FollowCurrentCulture(); }
@@ -26,11 +33,13 @@ void CultureMirroredRect::FollowCurrentCulture() {
   rect->SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
   rect->SetPivot({1 - pivot.x, pivot.y});
   rect->SetAnchoredPosition({-position.x, position.y});
-  if (_flipsPicture) {
-    const engine::Vector3 scale = rect->transform()->localScale();
-    rect->transform()->SetLocalScale({-scale.x, scale.y, scale.z});
-  }
+  if (_flipsPicture) TurnPictureOver();
   _mirrored = rightToLeft;
+}
+
+void CultureMirroredRect::TurnPictureOver() {
+  const engine::Vector3 scale = transform()->localScale();
+  transform()->SetLocalScale({-scale.x, scale.y, scale.z});
 }
 
 }  // namespace isle

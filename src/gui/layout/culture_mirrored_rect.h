@@ -13,7 +13,7 @@ class CultureMirroredRect : public engine::Component {
  public:
   bool IsMirrored() const { return _mirrored; }
   // Also turns the rectangle's drawing over, for a picture that points along the row (an arrow).
-  void SetFlipsPicture(bool flips) { _flipsPicture = flips; }
+  void SetFlipsPicture(bool flips);
 
  protected:
   void OnEnable() override;
@@ -21,6 +21,7 @@ class CultureMirroredRect : public engine::Component {
 
  private:
   void FollowCurrentCulture();
+  void TurnPictureOver();
 
   bool _mirrored = false;
   bool _flipsPicture = false;

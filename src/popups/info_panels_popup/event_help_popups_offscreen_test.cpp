@@ -165,6 +165,31 @@ TEST_P(EventHelpLookTest, ALandmarksPanelMarksItsBoost) {
       }
       EXPECT_EQ(marked, i == 0) << i;
     }
+    // The arrow between the two stands between them and points from the first to the second: the
+    // white triangle's broad end, where most of its pixels lie, faces the first panel.
+    const auto* arrow = panels[0]->GetParts().arrow->GetComponent<engine::RectTransform>();
+    ASSERT_TRUE(arrow->gameObject()->activeInHierarchy());
+    const auto centreX = [](const engine::Component* part) {
+      const auto corners = part->GetComponent<engine::RectTransform>()->GetWorldCorners();
+      return (corners[0].x + corners[2].x) / 2;
+    };
+    const float first = centreX(panels[0]), second = centreX(panels[1]), middle = centreX(arrow);
+    EXPECT_LT(std::min(first, second), middle);
+    EXPECT_GT(std::max(first, second), middle);
+    const auto corners = arrow->GetWorldCorners();
+    int towardsFirst = 0, towardsSecond = 0;
+    const int left = static_cast<int>(std::min(corners[0].x, corners[2].x));
+    const int right = static_cast<int>(std::max(corners[0].x, corners[2].x));
+    const int top = static_cast<int>(std::min(corners[0].y, corners[2].y));
+    const int bottom = static_cast<int>(std::max(corners[0].y, corners[2].y));
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
+        const engine::Color32 pixel = renderer->ReadPixel(x, y);
+        if (pixel.r < 235 || pixel.g < 235 || pixel.b < 235) continue;
+        ((x < middle) == (first < middle) ? towardsFirst : towardsSecond)++;
+      }
+    }
+    EXPECT_GT(towardsFirst, towardsSecond) << "the arrow points to the second panel";
     ASSERT_TRUE(renderer->Screenshot(shots / (arabic ? "event-help-landmark-ar.png" : "event-help-landmark-en.png")));
     game->PopupManager().CloseAllPopups(true);
     Run(30);
